@@ -1,0 +1,18 @@
+# Fails when a public header includes a toolkit, codec or ICU header. Only
+# .cpp files and headers under a backend/ folder may.
+file(GLOB_RECURSE headers "${SOURCE_ROOT}/*.h")
+set(offenders "")
+foreach(header ${headers})
+    if(header MATCHES "/backend/")
+        continue()
+    endif()
+    file(STRINGS "${header}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]+/|unicode/|libav|libsw|mpv/|libsecret/|gio/|glib)")
+    if(lines)
+        list(APPEND offenders "${header}: ${lines}")
+    endif()
+endforeach()
+if(offenders)
+    string(REPLACE ";" "\n" report "${offenders}")
+    message(FATAL_ERROR "toolkit headers in public headers:\n${report}")
+endif()
+message(STATUS "header hygiene: ok")

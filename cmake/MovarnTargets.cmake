@@ -1,0 +1,30 @@
+# Helpers that give every target of ours the same warnings and include root.
+
+set(MOVARN_SOURCE_ROOT ${PROJECT_SOURCE_DIR}/src)
+
+function(movarn_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# movarn_module(NAME SOURCES ... [DEPENDS ...] [PRIVATE_DEPENDS ...])
+# One static library for one module folder; public headers are reached by
+# their path below src/ ("core/HierarchyStream.h").
+function(movarn_module name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${MOVARN_SOURCE_ROOT})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
+    movarn_warnings(${name})
+endfunction()
+
+# movarn_test(NAME SOURCES ... DEPENDS ...)
+# One GoogleTest executable; ctest finds its tests one by one.
+function(movarn_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} movarn_test_support GTest::gtest_main GTest::gmock)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    movarn_warnings(${name})
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

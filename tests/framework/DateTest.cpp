@@ -1,0 +1,99 @@
+#include "framework/time/Clock.h"
+#include "framework/time/Date.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+using fw::Date;
+
+namespace {
+
+// Runs a test in a fixed time zone (a POSIX rule, so no zone database is needed).
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone)
+    {
+        if (const char* old = std::getenv("TZ"))
+            m_old = old;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~ScopedTimeZone()
+    {
+        if (m_old.empty())
+            ::unsetenv("TZ");
+        else
+            ::setenv("TZ", m_old.c_str(), 1);
+        ::tzset();
+    }
+
+private:
+    std::string m_old;
+};
+
+}
+
+TEST(Date, CountsSecondsFrom1904)
+{
+    Date date = Date::from_total_seconds(0);
+    EXPECT_EQ(date.Year(), 1904);
+    EXPECT_EQ(date.Month(), 1);
+    EXPECT_EQ(date.Day(), 1);
+    EXPECT_EQ(date.DayOfWeek(), 6) << "1 January 1904 was a Friday";
+    date.SetYear(1970);
+    EXPECT_DOUBLE_EQ(date.TotalSeconds(), 2082844800.0);
+    EXPECT_EQ(Date::from_total_seconds(-1).Year(), 1903);
+}
+
+TEST(Date, ComponentsCarryOver)
+{
+    struct Case { void (Date::*setter)(int); int value; int year, month, day, hour; };
+    const Case cases[] = {
+        { &Date::SetMonth, 13, 2021, 1, 31, 10 },
+        { &Date::SetMonth, 0, 2019, 12, 31, 10 },
+        { &Date::SetDay, 0, 2020, 2, 29, 10 },
+        { &Date::SetDay, 32, 2020, 4, 1, 10 },
+        { &Date::SetHour, 25, 2020, 4, 1, 1 },
+        { &Date::SetHour, -1, 2020, 3, 30, 23 },
+    };
+    for (const auto& c : cases) {
+        Date date = Date::from_total_seconds(0);
+        date.SetYear(2020);
+        date.SetMonth(3);
+        date.SetDay(31);
+        date.SetHour(10);
+        (date.*c.setter)(c.value);
+        EXPECT_EQ(date.Year(), c.year);
+        EXPECT_EQ(date.Month(), c.month);
+        EXPECT_EQ(date.Day(), c.day);
+        EXPECT_EQ(date.Hour(), c.hour);
+    }
+}
+
+TEST(Date, WallClockFollowsTheLocalTimeZone)
+{
+    ScopedTimeZone zone("XST-2");
+    const Date epoch = Date::from_unix_time(0);
+    EXPECT_EQ(epoch.Year(), 1970);
+    EXPECT_EQ(epoch.Hour(), 2);
+    EXPECT_DOUBLE_EQ(epoch.TotalSeconds(), 2082844800.0 + 7200.0);
+    EXPECT_DOUBLE_EQ(epoch.unix_time(), 0.0);
+}
+
+TEST(Date, NowComesFromTheInstalledClock)
+{
+    ScopedTimeZone zone("UTC0");
+    fw::ManualClock manual;
+    manual.set_unix_time(86400.5);
+    fw::ScopedClock installed(manual);
+    const Date now;
+    EXPECT_DOUBLE_EQ(now.TotalSeconds(), 2082844800.0 + 86400.5);
+    EXPECT_EQ(now.DayOfYear(), 2);
+
+    const double before = fw::Microseconds();
+    manual.advance_microseconds(1'000'000);
+    EXPECT_DOUBLE_EQ(fw::Microseconds() - before, 1e6);
+}

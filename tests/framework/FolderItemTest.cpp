@@ -1,0 +1,65 @@
+#include "framework/files/FolderItem.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using fw::FolderItem;
+using movarn::test::TempDir;
+
+TEST(FolderItem, ChildAndParent)
+{
+    const FolderItem folder("/home/user/Videos/");
+    EXPECT_EQ(folder.NativePath(), "/home/user/Videos");
+    EXPECT_EQ(folder.Name(), "Videos");
+    EXPECT_EQ(folder.Child("Clip.mov")->NativePath(), "/home/user/Videos/Clip.mov");
+    EXPECT_FALSE(folder.Child("a/b"));
+    EXPECT_FALSE(folder.Child(""));
+    EXPECT_FALSE(folder.Child(".."));
+    EXPECT_EQ(folder.Parent()->NativePath(), "/home/user");
+    EXPECT_EQ(FolderItem("/home").Parent()->NativePath(), "/");
+    EXPECT_FALSE(FolderItem("/").Parent());
+    EXPECT_FALSE(FolderItem(".hidden").Visible());
+}
+
+TEST(FolderItem, ItemsCountFromOneInCaseInsensitiveOrder)
+{
+    TempDir dir;
+    for (const char* name : { "beta", "Alpha", "gamma" })
+        movarn::test::write_file(dir.path() + "/" + name, name);
+    ASSERT_EQ(::symlink((dir.path() + "/beta").c_str(), (dir.path() + "/link").c_str()), 0);
+    const FolderItem folder = dir.folder();
+    ASSERT_EQ(folder.Count(), 4);
+    EXPECT_EQ(folder.Item(1)->Name(), "Alpha");
+    EXPECT_EQ(folder.Item(2)->Name(), "beta");
+    EXPECT_EQ(folder.Item(4)->Name(), "beta") << "Item follows the link";
+    EXPECT_EQ(folder.TrueItem(4)->Name(), "link");
+    EXPECT_TRUE(folder.TrueItem(4)->IsSymbolicLink());
+    EXPECT_FALSE(folder.Item(0));
+    EXPECT_FALSE(folder.Item(5));
+}
+
+TEST(FolderItem, CreateRenameAndDelete)
+{
+    TempDir dir;
+    FolderItem sub = *dir.folder().Child("Sub");
+    ASSERT_TRUE(sub.CreateAsFolder());
+    EXPECT_TRUE(sub.Directory());
+    FolderItem file = *sub.Child("a.bin");
+    {
+        auto stream = file.CreateBinaryFile("TEXT");
+        ASSERT_TRUE(stream);
+        stream->Write("hello");
+    }
+    EXPECT_EQ(file.Length(), 5);
+    ASSERT_TRUE(file.SetName("b.bin"));
+    EXPECT_EQ(file.Name(), "b.bin");
+    EXPECT_FALSE(sub.Child("a.bin")->Exists());
+    EXPECT_FALSE(sub.Delete()) << "a folder with items is not deleted";
+    EXPECT_NE(sub.LastErrorCode(), 0);
+    EXPECT_TRUE(file.Delete());
+    EXPECT_TRUE(sub.Delete());
+    EXPECT_FALSE(sub.Exists());
+    EXPECT_FALSE(file.OpenAsBinaryFile(false));
+}

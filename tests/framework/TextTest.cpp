@@ -1,0 +1,63 @@
+#include "framework/text/Text.h"
+#include "framework/text/TextEncoding.h"
+
+#include <gtest/gtest.h>
+
+using namespace fw;
+
+TEST(Text, CaseInsensitiveEqualityFoldsUnicode)
+{
+    struct Case { const char* a; const char* b; bool equal; };
+    const Case cases[] = {
+        { "Movies", "MOVIES", true },
+        { "Ärger", "ärger", true },
+        { "Straße", "STRASSE", true },
+        { "clip", "clips", false },
+        { "", "", true },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(text::equals_ci(c.a, c.b), c.equal) << c.a << " / " << c.b;
+}
+
+TEST(Text, CaseInsensitiveOrder)
+{
+    EXPECT_LT(text::compare_ci("alpha", "Beta"), 0);
+    EXPECT_GT(text::compare_ci("Zeta", "beta"), 0);
+    EXPECT_EQ(text::compare_ci("ÉCOLE", "école"), 0);
+    EXPECT_LT(text::compare_ci("abc", "abcd"), 0);
+}
+
+TEST(Text, NumericCaseInsensitiveNonliteralOrder)
+{
+    const std::uint32_t options = text::CompareCaseInsensitive | text::CompareNonliteral | text::CompareNumerically;
+    ASSERT_EQ(options, 81u);
+    struct Case { const char* a; const char* b; int order; };
+    const Case cases[] = {
+        { "clip 2", "Clip 3", -1 },
+        { "Clip 3", "clip 10", -1 },
+        { "clip 10", "clip 2", 1 },
+        { "clip 007", "clip 7", 0 },
+        { "Caf\xC3\xA9", "Cafe\xCC\x81", 0 },   // precomposed and decomposed é
+        { "a", "B", -1 },
+        { "track9b", "track10a", -1 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(text::compare_with_options(c.a, c.b, options), c.order) << c.a << " / " << c.b;
+    EXPECT_EQ(text::compare_with_options("a", "B", 0), 1) << "literal order is by code unit";
+}
+
+TEST(Text, Utf16LengthCountsSurrogatePairs)
+{
+    EXPECT_EQ(text::utf16_length("abc"), 3u);
+    EXPECT_EQ(text::utf16_length("\xC3\xA9"), 1u);
+    EXPECT_EQ(text::utf16_length("\xF0\x9F\x8E\xAC"), 2u);
+}
+
+TEST(TextEncoding, ConvertsStoredEncodingsToUtf8)
+{
+    EXPECT_EQ(to_utf8("caf\x8E", kEncodingMacRoman), "caf\xC3\xA9");
+    EXPECT_EQ(to_utf8("caf\xE9", { 0x0201, 0, 0 }), "caf\xC3\xA9");
+    EXPECT_EQ(to_utf8(std::string("\x00\x41\x00\xE9", 4), kEncodingUTF16), "A\xC3\xA9");
+    EXPECT_EQ(to_utf8("plain", kEncodingUTF8), "plain");
+    EXPECT_EQ(to_utf8("bad\xFF", kEncodingUTF8), "bad\xEF\xBF\xBD") << "invalid UTF-8 becomes U+FFFD";
+}
