@@ -9,6 +9,8 @@
 
 namespace fw {
 
+struct AliasResolution;
+
 // A persistent record of where a file or folder is, which finds it again
 // after it moved or its disk came back at another place. Stored in the
 // program's files as bytes (to_bytes), big-endian:
@@ -36,22 +38,22 @@ struct AliasRecord {
     [[nodiscard]] static std::optional<AliasRecord> from_bytes(std::span<const std::uint8_t> bytes);
     [[nodiscard]] std::string to_bytes() const;
 
-    struct Resolution {
-        FileReference target;
-        // Set when the record no longer describes the target (it moved, was
-        // renamed or changed size): the caller stores this one instead.
-        std::optional<AliasRecord> updated;
-    };
-
     // Finds the item: by its colon path on each volume of its name in turn
     // (the item at the path is taken even when it is another file); then by
     // its device and inode, searching outward from its old folder within
     // the volumes that have its device or its name, no further than a few
     // folders up and a bounded number of entries. Nil when not found.
     // Blocking file system work; shows nothing.
-    [[nodiscard]] std::optional<Resolution> resolve() const;
+    [[nodiscard]] std::optional<AliasResolution> resolve() const;
 
     friend bool operator==(const AliasRecord&, const AliasRecord&) = default;
+};
+
+struct AliasResolution {
+    FileReference target;
+    // Set when the record no longer describes the target (it moved, was
+    // renamed or changed size): the caller stores this one instead.
+    std::optional<AliasRecord> updated;
 };
 
 }

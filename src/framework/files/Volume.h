@@ -73,6 +73,8 @@ private:
 // The volume that holds the item: the one mounted deepest above its path.
 // Nil when no volume holds it (only possible with a fake table).
 [[nodiscard]] std::optional<VolumeEntry> volume_of(const FolderItem& item);
+// The same for an absolute path already normalised, links resolved.
+[[nodiscard]] std::optional<VolumeEntry> volume_holding(std::string_view canonical_path);
 // The name of the volume mounted at that folder, nil when none is.
 [[nodiscard]] std::optional<std::string> volume_name_at(std::string_view mount_point);
 
