@@ -1,7 +1,5 @@
 #include "model/ProgramState.h"
 
-#include "model/MovieDatabase.h"
-
 namespace movarn::model {
 
 namespace {
