@@ -12,6 +12,7 @@
 #include <cstring>
 #include <sched.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -52,6 +53,15 @@ TEST(NamedSemaphore, NamesAreOneComponentAndBelongToTheUser)
     EXPECT_EQ(name, "/movarn_read." + std::to_string(::getuid()));
     EXPECT_FALSE(fw::NamedSemaphore::open("/var/tmp/movarn_read", 1));
     EXPECT_FALSE(fw::NamedSemaphore::open("no_slash", 1));
+
+    // Other users can neither take nor release it.
+    const std::string own = fw::NamedSemaphore::name_for_user("movarn_test_mode_" + std::to_string(::getpid()));
+    auto semaphore = fw::NamedSemaphore::open(own, 1);
+    ASSERT_TRUE(semaphore) << semaphore.error().message;
+    struct stat info {};
+    ASSERT_EQ(::stat(("/dev/shm/sem." + own.substr(1)).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_TRUE(fw::NamedSemaphore::unlink(own));
 }
 
 TEST(NamedSemaphore, TryWaitNeverBlocks)
