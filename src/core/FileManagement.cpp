@@ -2,7 +2,6 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/Log.h"
-#include "framework/base/Random.h"
 #include "framework/files/Volume.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 #include <fcntl.h>
@@ -63,8 +63,7 @@ std::string temporary_path(const fw::FolderItem& folder)
 {
     while (true) {
         char name[40];
-        std::snprintf(name, sizeof name, ".movarn-%08x.partial",
-            static_cast<unsigned>(fw::random().Number() * 4294967296.0));
+        std::snprintf(name, sizeof name, ".movarn-%08x.partial", static_cast<unsigned>(std::random_device {}()));
         std::string path = join(folder, name);
         if (!status_of(path))
             return path;
@@ -150,9 +149,12 @@ std::string put_under_free_name(const std::string& from, const fw::FolderItem& f
         const std::string target = join(folder, make_file_name_unique(folder, wanted, nullptr));
         if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
             return target;
-        if (errno == EINVAL && !status_of(target) && ::rename(from.c_str(), target.c_str()) == 0)
-            return target;
-        if (errno != EEXIST && errno != EINVAL)
+        if (errno == EINVAL) {   // a file system without renames that refuse to replace
+            if (status_of(target))
+                continue;
+            return ::rename(from.c_str(), target.c_str()) == 0 ? target : std::string();
+        }
+        if (errno != EEXIST)
             return {};
     }
     return {};

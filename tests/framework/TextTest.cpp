@@ -53,6 +53,32 @@ TEST(Text, Utf16LengthCountsSurrogatePairs)
     EXPECT_EQ(text::utf16_length("\xF0\x9F\x8E\xAC"), 2u);
 }
 
+TEST(Text, PrefixesKeepWholeCharacters)
+{
+    const std::string film = "\xF0\x9F\x8E\xAC";   // U+1F3AC: 4 bytes, 2 UTF-16 units
+    const std::string text = "a\xC3\xA9" + film + "z"; // a é 🎬 z
+    EXPECT_EQ(text::character_count(text), 4u);
+    EXPECT_EQ(text::character_count("bad\xFF"), 4u) << "an ill-formed byte counts as one";
+    struct Case {
+        std::size_t limit;
+        std::string characters, bytes, units;
+    };
+    const Case cases[] = {
+        { 0, "", "", "" },
+        { 1, "a", "a", "a" },
+        { 2, "a\xC3\xA9", "a", "a\xC3\xA9" },
+        { 3, "a\xC3\xA9" + film, "a\xC3\xA9", "a\xC3\xA9" },   // a pair is not split
+        { 4, text, "a\xC3\xA9", "a\xC3\xA9" + film },
+        { 7, text, "a\xC3\xA9" + film, text },
+        { 99, text, text, text },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(text::left_characters(text, c.limit), c.characters) << c.limit;
+        EXPECT_EQ(text::left_bytes(text, c.limit), c.bytes) << c.limit;
+        EXPECT_EQ(text::left_utf16_units(text, c.limit), c.units) << c.limit;
+    }
+}
+
 TEST(TextEncoding, ConvertsStoredEncodingsToUtf8)
 {
     EXPECT_EQ(to_utf8("caf\x8E", kEncodingMacRoman), "caf\xC3\xA9");

@@ -40,9 +40,10 @@ struct AliasRecord {
 
     // Finds the item: by its colon path on each volume of its name in turn
     // (the item at the path is taken even when it is another file); then by
-    // its device and inode, searching outward from its old folder within
-    // the volumes that have its device or its name, no further than a few
-    // folders up and a bounded number of entries. Nil when not found.
+    // its device and inode, searching outward from its old folder on the
+    // volumes of its name (or of its device, when none has the name), no
+    // further than a few folders up and a bounded number of entries. Nil
+    // when not found.
     // Blocking file system work; shows nothing.
     [[nodiscard]] std::optional<AliasResolution> resolve() const;
 

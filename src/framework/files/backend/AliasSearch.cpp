@@ -92,10 +92,21 @@ std::optional<std::uint64_t> device_of(const std::string& path)
 
 std::optional<FileReference> find_by_identity(const AliasRecord& record, const std::vector<VolumeEntry>& volumes)
 {
-    IdentitySearch search(record);
+    // The volumes of the record's name; when none is mounted, those with its
+    // device (the disk came back under another name).
+    std::vector<VolumeEntry> candidates;
     for (const auto& volume : volumes) {
-        if (!text::equals_ci(volume.name, record.volume_name) && device_of(volume.mount_point) != record.device)
-            continue;
+        if (text::equals_ci(volume.name, record.volume_name))
+            candidates.push_back(volume);
+    }
+    if (candidates.empty()) {
+        for (const auto& volume : volumes) {
+            if (device_of(volume.mount_point) == record.device)
+                candidates.push_back(volume);
+        }
+    }
+    IdentitySearch search(record);
+    for (const auto& volume : candidates) {
         std::string start = join(volume.mount_point, record.path_below_volume);
         do
             start = parent_of(start);

@@ -16,8 +16,8 @@ inline constexpr int kAliasSearchLevelsUp = 2;
 inline constexpr int kAliasSearchEntries = 10'000;
 
 // The item with the record's device and inode (and kind, and size for a
-// file), searched outward from its old folder on each volume that has the
-// record's device or name. Symbolic links are not followed and other file
+// file), searched outward from its old folder on each volume of the
+// record's name, or of its device when no volume has the name. Symbolic links are not followed and other file
 // systems not entered.
 [[nodiscard]] std::optional<FileReference> find_by_identity(const AliasRecord& record,
     const std::vector<VolumeEntry>& volumes);
