@@ -2,49 +2,24 @@
 #include "core/HierarchyStream.h"
 #include "core/SaveChunkFile.h"
 #include "support/Bytes.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <string>
-#include <sys/resource.h>
 
 using movarn::core::four_char_code;
 using movarn::core::HierarchyStream;
 using movarn::core::save_chunk_file;
+using movarn::test::FileSizeLimit;
 using movarn::test::read_file;
 using movarn::test::TempDir;
 using movarn::test::to_hex;
 using movarn::test::write_file;
 
 namespace {
-
-// Makes every write past `bytes` into any file fail, as a full disk would,
-// until the scope ends.
-class FileSizeLimit final {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_previous_handler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previous_handler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_previous {};
-    void (*m_previous_handler)(int) { nullptr };
-};
 
 void write_tree(HierarchyStream& stream, std::size_t payload)
 {
