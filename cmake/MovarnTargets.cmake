@@ -4,6 +4,11 @@ set(MOVARN_SOURCE_ROOT ${PROJECT_SOURCE_DIR}/src)
 
 function(movarn_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    # GCC 12 reports impossible overlaps inside libstdc++'s string
+    # concatenation at -O3 (GCC bug 105329); the warning is noise there.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
 endfunction()
 
 # movarn_module(NAME SOURCES ... [DEPENDS ...] [PRIVATE_DEPENDS ...])
