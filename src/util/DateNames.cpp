@@ -1,4 +1,4 @@
-#include "util/MonthNames.h"
+#include "util/DateNames.h"
 
 #include "framework/text/Text.h"
 
@@ -55,6 +55,15 @@ std::string GetMonthName(int month)
     if (month < 1 || month > 12)
         return {};
     return std::string(kEnglishMonths[static_cast<std::size_t>(month - 1)]);
+}
+
+std::string append_1st_2nd_3rd_4th(int number)
+{
+    int d = number < 100 ? number : number % 100;
+    if (d >= 20)
+        d %= 10;
+    const char* suffix = d == 1 ? "st" : d == 2 ? "nd" : d == 3 ? "rd" : "th";
+    return std::to_string(number) + suffix;
 }
 
 std::optional<int> month_of_name(std::string_view name)

@@ -4,7 +4,7 @@
 #include "framework/text/Text.h"
 #include "framework/text/TextFunctions.h"
 #include "util/LocaleDateFormat.h"
-#include "util/MonthNames.h"
+#include "util/DateNames.h"
 
 #include <cmath>
 #include <string>

@@ -4,7 +4,7 @@
 #include "framework/locale/Locale.h"
 #include "framework/text/TextFunctions.h"
 #include "framework/time/Date.h"
-#include "util/MonthNames.h"
+#include "util/DateNames.h"
 
 #include <cmath>
 
