@@ -1,6 +1,6 @@
 #include "util/MovieURL.h"
 
-#include "framework/desktop/Desktop.h"
+#include "framework/launch/LaunchServices.h"
 #include "framework/text/Text.h"
 #include "framework/text/TextFunctions.h"
 
@@ -30,7 +30,7 @@ bool LaunchMovieURL(std::string_view address)
     const std::string url = FixMovieURL(address);
     if (!starts_with_ci(url, "http://") && !starts_with_ci(url, "https://"))
         return false;
-    return fw::desktop().ShowURL(url);
+    return fw::launch_services().ShowURL(url);
 }
 
 }

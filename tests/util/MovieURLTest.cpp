@@ -1,6 +1,6 @@
 #include "util/MovieURL.h"
 
-#include "support/FakeDesktop.h"
+#include "support/FakeLaunchServices.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +28,12 @@ TEST(MovieURL, FixMovieURLAddsHttpUnlessASchemeIsKnown)
 
 TEST(MovieURL, LaunchMovieURLOpensOnlyWebAddresses)
 {
-    test::FakeDesktop desktop;
-    fw::ScopedDesktop scoped(desktop);
+    test::FakeLaunchServices services;
+    fw::ScopedLaunchServices scoped(services);
     EXPECT_TRUE(Variables::LaunchMovieURL(" example.com/clip"));
     EXPECT_TRUE(Variables::LaunchMovieURL("HTTPS://example.com/clip"));
     EXPECT_FALSE(Variables::LaunchMovieURL("file:///home/user/.ssh/id_rsa"));
     EXPECT_FALSE(Variables::LaunchMovieURL("mailto:someone@example.com"));
     EXPECT_FALSE(Variables::LaunchMovieURL("ftp://example.com/a"));
-    EXPECT_EQ(desktop.shown_urls, (std::vector<std::string> { "http://example.com/clip", "HTTPS://example.com/clip" }));
+    EXPECT_EQ(services.shown_urls, (std::vector<std::string> { "http://example.com/clip", "HTTPS://example.com/clip" }));
 }

@@ -1,4 +1,4 @@
-#include "framework/desktop/Desktop.h"
+#include "framework/launch/LaunchServices.h"
 
 #include "framework/base/Log.h"
 
@@ -12,7 +12,7 @@ namespace fw {
 
 namespace {
 
-constexpr const char* kCategory = "fw.desktop";
+constexpr const char* kCategory = "fw.launch";
 
 // Owns one GObject reference.
 struct GUnref {
@@ -53,17 +53,17 @@ std::string icon_name_of(GIcon* icon)
     return names && names[0] ? std::string(names[0]) : std::string();
 }
 
-Application to_application(GAppInfo* info)
+ApplicationInfo to_application(GAppInfo* info)
 {
     return { copy(g_app_info_get_id(info)), copy(g_app_info_get_display_name(info)), icon_name_of(g_app_info_get_icon(info)) };
 }
 
-GPtr<GAppInfo> find_application(const Application& application)
+GPtr<GAppInfo> find_application(const ApplicationInfo& application)
 {
     return GPtr<GAppInfo>(G_APP_INFO(g_desktop_app_info_new(application.id.c_str())));
 }
 
-class GioDesktop final : public Desktop {
+class GioLaunchServices final : public LaunchServices {
 public:
     std::string content_type_of(const FolderItem& item) override
     {
@@ -89,18 +89,18 @@ public:
         return names;
     }
 
-    std::vector<Application> applications_for(std::string_view content_type) override
+    std::vector<ApplicationInfo> applications_for(std::string_view content_type) override
     {
         const std::string type(content_type);
         GList* list = g_app_info_get_all_for_type(type.c_str());
-        std::vector<Application> applications;
+        std::vector<ApplicationInfo> applications;
         for (GList* node = list; node; node = node->next)
             applications.push_back(to_application(G_APP_INFO(node->data)));
         g_list_free_full(list, g_object_unref);
         return applications;
     }
 
-    std::optional<Application> default_application_for(std::string_view content_type) override
+    std::optional<ApplicationInfo> default_application_for(std::string_view content_type) override
     {
         const std::string type(content_type);
         GPtr<GAppInfo> info(g_app_info_get_default_for_type(type.c_str(), FALSE));
@@ -109,7 +109,7 @@ public:
         return to_application(info.get());
     }
 
-    bool open_with(const Application& application, const std::vector<FolderItem>& files) override
+    bool open_with(const ApplicationInfo& application, const std::vector<FolderItem>& files) override
     {
         GPtr<GAppInfo> info = find_application(application);
         if (!info)
@@ -141,30 +141,30 @@ public:
     }
 };
 
-GioDesktop& gio_desktop()
+GioLaunchServices& gio_launch_services()
 {
-    static GioDesktop instance;
+    static GioLaunchServices instance;
     return instance;
 }
 
-std::atomic<Desktop*> g_desktop { nullptr };
+std::atomic<LaunchServices*> g_launch_services { nullptr };
 
 }
 
-Desktop& desktop()
+LaunchServices& launch_services()
 {
-    Desktop* installed = g_desktop.load(std::memory_order_acquire);
-    return installed ? *installed : gio_desktop();
+    LaunchServices* installed = g_launch_services.load(std::memory_order_acquire);
+    return installed ? *installed : gio_launch_services();
 }
 
-ScopedDesktop::ScopedDesktop(Desktop& desktop)
-    : m_previous(g_desktop.exchange(&desktop))
+ScopedLaunchServices::ScopedLaunchServices(LaunchServices& services)
+    : m_previous(g_launch_services.exchange(&services))
 {
 }
 
-ScopedDesktop::~ScopedDesktop()
+ScopedLaunchServices::~ScopedLaunchServices()
 {
-    g_desktop.store(m_previous);
+    g_launch_services.store(m_previous);
 }
 
 }

@@ -10,20 +10,20 @@
 namespace fw {
 
 // An application the desktop knows (from its .desktop file).
-struct Application {
+struct ApplicationInfo {
     std::string id;           // "org.videolan.VLC.desktop"
     std::string name;         // the name to show ("VLC media player")
     std::string icon_name;    // a theme icon name, empty when it has none
-    friend bool operator==(const Application&, const Application&) = default;
+    friend bool operator==(const ApplicationInfo&, const ApplicationInfo&) = default;
 };
 
 // What the desktop does for the program: which applications open a type of
 // file (the freedesktop MIME associations), opening files and web
 // addresses with them, and starting a program. GIO does it for the running
-// program; tests install a fake through ScopedDesktop.
-class Desktop {
+// program; tests install a fake through ScopedLaunchServices.
+class LaunchServices {
 public:
-    virtual ~Desktop() = default;
+    virtual ~LaunchServices() = default;
 
     // The MIME type of a file, from its name and, when that is unclear, its
     // first bytes ("video/mp4"); "application/octet-stream" when unknown.
@@ -32,10 +32,10 @@ public:
     [[nodiscard]] virtual std::vector<std::string> icon_names_for(std::string_view content_type) = 0;
 
     // The applications that can open the type, the user's default first.
-    [[nodiscard]] virtual std::vector<Application> applications_for(std::string_view content_type) = 0;
-    [[nodiscard]] virtual std::optional<Application> default_application_for(std::string_view content_type) = 0;
+    [[nodiscard]] virtual std::vector<ApplicationInfo> applications_for(std::string_view content_type) = 0;
+    [[nodiscard]] virtual std::optional<ApplicationInfo> default_application_for(std::string_view content_type) = 0;
     // Opens the files with the application; false when it could not start.
-    virtual bool open_with(const Application& application, const std::vector<FolderItem>& files) = 0;
+    virtual bool open_with(const ApplicationInfo& application, const std::vector<FolderItem>& files) = 0;
 
     // Opens the address with the user's default handler for its scheme.
     virtual bool ShowURL(std::string_view url) = 0;
@@ -44,20 +44,20 @@ public:
     virtual bool Launch(const FolderItem& program) = 0;
 };
 
-// The desktop in use: GIO's unless a test installed another.
-[[nodiscard]] Desktop& desktop();
+// The services in use: GIO's unless a test installed others.
+[[nodiscard]] LaunchServices& launch_services();
 
-// Installs a desktop for the lifetime of this object (tests only), then puts
-// the previous one back. The desktop is not owned and must outlive the scope.
-class ScopedDesktop final {
+// Installs services for the lifetime of this object (tests only), then puts
+// the previous ones back. They are not owned and must outlive the scope.
+class ScopedLaunchServices final {
 public:
-    explicit ScopedDesktop(Desktop& desktop);
-    ~ScopedDesktop();
-    ScopedDesktop(const ScopedDesktop&) = delete;
-    ScopedDesktop& operator=(const ScopedDesktop&) = delete;
+    explicit ScopedLaunchServices(LaunchServices& services);
+    ~ScopedLaunchServices();
+    ScopedLaunchServices(const ScopedLaunchServices&) = delete;
+    ScopedLaunchServices& operator=(const ScopedLaunchServices&) = delete;
 
 private:
-    Desktop* m_previous;
+    LaunchServices* m_previous;
 };
 
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/desktop/Desktop.h"
+#include "framework/launch/LaunchServices.h"
 
 #include <map>
 #include <string>
@@ -8,10 +8,10 @@
 
 namespace movarn::test {
 
-// A desktop that answers from its tables and records what it was asked to
-// open and start, instead of running anything. Install it with
-// fw::ScopedDesktop.
-class FakeDesktop final : public fw::Desktop {
+// Launch services that answer from their tables and record what they are
+// asked to open and start, instead of running anything. Install them with
+// fw::ScopedLaunchServices.
+class FakeLaunchServices final : public fw::LaunchServices {
 public:
     std::string content_type_of(const fw::FolderItem& item) override
     {
@@ -25,16 +25,16 @@ public:
         return found == icon_names.end() ? std::vector<std::string>() : found->second;
     }
 
-    std::vector<fw::Application> applications_for(std::string_view) override { return applications; }
+    std::vector<fw::ApplicationInfo> applications_for(std::string_view) override { return applications; }
 
-    std::optional<fw::Application> default_application_for(std::string_view) override
+    std::optional<fw::ApplicationInfo> default_application_for(std::string_view) override
     {
         if (applications.empty())
             return std::nullopt;
         return applications.front();
     }
 
-    bool open_with(const fw::Application& application, const std::vector<fw::FolderItem>& files) override
+    bool open_with(const fw::ApplicationInfo& application, const std::vector<fw::FolderItem>& files) override
     {
         opened.emplace_back(application, files);
         return true;
@@ -54,10 +54,10 @@ public:
 
     std::map<std::string, std::string> content_types;               // path to MIME type
     std::map<std::string, std::vector<std::string>> icon_names;     // MIME type to icon names
-    std::vector<fw::Application> applications;
+    std::vector<fw::ApplicationInfo> applications;
     bool launch_succeeds { true };
 
-    std::vector<std::pair<fw::Application, std::vector<fw::FolderItem>>> opened;
+    std::vector<std::pair<fw::ApplicationInfo, std::vector<fw::FolderItem>>> opened;
     std::vector<std::string> shown_urls;
     std::vector<std::string> launched;
 };
