@@ -17,12 +17,19 @@ function(movarn_module name)
     movarn_warnings(${name})
 endfunction()
 
-# movarn_test(NAME SOURCES ... DEPENDS ...)
-# One GoogleTest executable; ctest finds its tests one by one.
+# movarn_test(NAME [APPLICATION_MAIN] SOURCES ... DEPENDS ...)
+# One GoogleTest executable; ctest finds its tests one by one. With
+# APPLICATION_MAIN its main makes the fw::Application first, for tests of
+# the event loop, threads and timers.
 function(movarn_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "APPLICATION_MAIN" "" "SOURCES;DEPENDS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} movarn_test_support GTest::gtest_main GTest::gmock)
+    if(ARG_APPLICATION_MAIN)
+        set(main_library movarn_test_application_main)
+    else()
+        set(main_library GTest::gtest_main)
+    endif()
+    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} movarn_test_support ${main_library} GTest::gmock)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     movarn_warnings(${name})
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
