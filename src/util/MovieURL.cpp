@@ -10,7 +10,7 @@ namespace {
 
 bool starts_with_ci(std::string_view text, std::string_view prefix)
 {
-    return fw::text::equals_ci(fw::text::Left(text, static_cast<long>(fw::text::Len(prefix))), prefix);
+    return fw::text::equals_ci(fw::text::left_characters(text, fw::text::character_count(prefix)), prefix);
 }
 
 }

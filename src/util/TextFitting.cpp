@@ -1,8 +1,7 @@
 #include "util/TextFitting.h"
 
-#include "framework/base/Exceptions.h"
+#include "core/TextWidthMeasure.h"
 #include "framework/text/TextFunctions.h"
-#include "framework/text/TextMeasure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,14 +45,27 @@ private:
     std::vector<std::size_t> m_offsets;
 };
 
-fw::TextMeasure& measure(int size, bool bold)
-{
-    if (!truncator)
-        throw fw::NilObjectException("the text measuring surface is missing");
-    truncator->SetTextSize(size);
-    truncator->SetBold(bold);
-    return *truncator;
-}
+// The measure at one size and weight.
+class Measure {
+public:
+    Measure(int size, bool bold)
+        : m_measure(core::text_width_measure())
+        , m_size(size)
+        , m_bold(bold)
+    {
+    }
+
+    [[nodiscard]] double width(std::string_view text) const { return m_measure.string_width(text, m_size, m_bold); }
+    [[nodiscard]] double height(std::string_view text, int wrap_width) const
+    {
+        return m_measure.string_height(text, m_size, m_bold, wrap_width);
+    }
+
+private:
+    const core::TextWidthMeasure& m_measure;
+    std::int32_t m_size;
+    bool m_bold;
+};
 
 std::string join(std::string_view a, std::string_view b, std::string_view c = {})
 {
@@ -84,26 +96,26 @@ long bisect(long high, const std::function<bool(long)>& fits)
 
 std::string TruncateString(std::string_view text, int width, int size, bool bold)
 {
-    fw::TextMeasure& g = measure(size, bold);
-    if (g.StringWidth(text) <= width)
+    const Measure g(size, bold);
+    if (g.width(text) <= width)
         return std::string(text);
     const Characters chars(text);
     auto candidate = [&](long n) { return join(chars.left(n), kEllipsis); };
-    const long m = bisect(chars.count(), [&](long n) { return g.StringWidth(candidate(n)) < width; });
-    return g.StringWidth(candidate(m)) > width ? candidate(m - 1) : candidate(m);
+    const long m = bisect(chars.count(), [&](long n) { return g.width(candidate(n)) < width; });
+    return g.width(candidate(m)) > width ? candidate(m - 1) : candidate(m);
 }
 
 std::string TruncateCenterOfString(std::string_view text, int size, int width, bool bold)
 {
-    fw::TextMeasure& g = measure(size, bold);
-    if (g.StringWidth(text) <= width)
+    const Measure g(size, bold);
+    if (g.width(text) <= width)
         return std::string(text);
-    const double half = std::trunc((width - g.StringWidth(kEllipsis)) / 2);
+    const double half = std::trunc((width - g.width(kEllipsis)) / 2);
     const Characters chars(text);
     // Head and tail each take what fits into half, independently.
     auto fitted = [&](auto part) {
-        const long m = bisect(chars.count(), [&](long n) { return g.StringWidth(part(n)) < half; });
-        return g.StringWidth(part(m)) > half ? part(m - 1) : part(m);
+        const long m = bisect(chars.count(), [&](long n) { return g.width(part(n)) < half; });
+        return g.width(part(m)) > half ? part(m - 1) : part(m);
     };
     const std::string_view head = fitted([&](long n) { return chars.left(n); });
     const std::string_view tail = fitted([&](long n) { return chars.right(n); });
@@ -112,26 +124,26 @@ std::string TruncateCenterOfString(std::string_view text, int size, int width, b
 
 std::string TruncateCenterOfStringWithinRect(std::string_view text, int size, bool bold, int wrap_width, int height)
 {
-    fw::TextMeasure& g = measure(size, bold);
-    if (g.StringHeight(text, wrap_width) <= height)
+    const Measure g(size, bold);
+    if (g.height(text, wrap_width) <= height)
         return std::string(text);
     const Characters chars(text);
     auto candidate = [&](long n) { return join(chars.left(n), kEllipsis, chars.right(n)); };
-    const long m = bisect(chars.count() / 2, [&](long n) { return g.StringHeight(candidate(n), wrap_width) < height; });
-    return g.StringHeight(candidate(m), wrap_width) > height ? candidate(m - 1) : candidate(m);
+    const long m = bisect(chars.count() / 2, [&](long n) { return g.height(candidate(n), wrap_width) < height; });
+    return g.height(candidate(m), wrap_width) > height ? candidate(m - 1) : candidate(m);
 }
 
 void TruncateString_ByRef(std::string& text, int height, int wrap_width, int size, bool bold)
 {
-    fw::TextMeasure& g = measure(size, bold);
-    if (g.StringHeight(text, wrap_width) <= height)
+    const Measure g(size, bold);
+    if (g.height(text, wrap_width) <= height)
         return;
     const Characters chars(text);
     // The probe is longer than the result by " .", so the fitted text keeps
     // that much room on its last line.
     auto probe = [&](long n) { return join(chars.left(n), "... ."); };
-    const long m = bisect(chars.count(), [&](long n) { return g.StringHeight(probe(n), wrap_width) < height; });
-    const long kept = g.StringHeight(probe(m), wrap_width) > height ? m - 1 : m;
+    const long m = bisect(chars.count(), [&](long n) { return g.height(probe(n), wrap_width) < height; });
+    const long kept = g.height(probe(m), wrap_width) > height ? m - 1 : m;
     text = join(chars.left(kept), kEllipsis);
 }
 

@@ -3,20 +3,12 @@
 #include <string>
 #include <string_view>
 
-namespace fw {
-class TextMeasure;
-}
-
-// Shortening labels to the room the interface gives them. Texts are cut at
-// whole characters and end or break with "..." (three full stops). Each
+// Shortening labels to the room the interface gives them, measured with
+// core::text_width_measure() in the program's default font. Texts are cut
+// at whole characters and end or break with "..." (three full stops). Each
 // search bisects, so a text of n characters costs about log2(n) + 2
 // measurements.
 namespace movarn::Variables {
-
-// The shared measuring surface, made once at start-up; not owned here (the
-// start-up keeps it for the whole run). The routines below throw
-// fw::NilObjectException while it is missing.
-inline fw::TextMeasure* truncator = nullptr;
 
 // The text, or its longest beginning that fits width with "..." after it.
 [[nodiscard]] std::string TruncateString(std::string_view text, int width, int size, bool bold);

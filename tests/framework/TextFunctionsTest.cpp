@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace fw::text;
 
@@ -58,16 +59,11 @@ TEST(TextFunctions, ValReadsTheLeadingNumber)
         EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
 }
 
-TEST(TextFunctions, CharactersAreWholeLettersNotBytes)
+TEST(TextFunctions, CharacterBoundariesKeepLettersWhole)
 {
     // "é" as one code point, "e" + combining acute, a flag of two code points.
     const std::string text = "\xC3\xA9" "e\xCC\x81" "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA" "x";
-    EXPECT_EQ(Len(text), 4u);
-    EXPECT_EQ(Left(text, 2), "\xC3\xA9" "e\xCC\x81");
-    EXPECT_EQ(Right(text, 2), "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA" "x");
-    EXPECT_EQ(Left(text, 0), "");
-    EXPECT_EQ(Right(text, -1), "");
-    EXPECT_EQ(Left(text, 99), text);
-    EXPECT_EQ(Len("a\r\nb"), 3u);
-    EXPECT_EQ(Len(""), 0u);
+    EXPECT_EQ(character_boundaries(text), (std::vector<std::size_t> { 0, 2, 5, 13, 14 }));
+    EXPECT_EQ(character_boundaries("a\r\nb"), (std::vector<std::size_t> { 0, 1, 3, 4 }));
+    EXPECT_EQ(character_boundaries(""), std::vector<std::size_t> { 0 });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/TextWidthMeasure.h"
 #include "framework/text/TextFunctions.h"
-#include "framework/text/TextMeasure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,34 +11,32 @@ namespace movarn::test {
 // A text measure with no font: every character is half the text size wide
 // (one pixel more in bold), lines are as high as the text size plus 2, and
 // wrapping breaks between any two characters. Results are exact, so tests
-// can place widths on the boundaries they test.
-class FixedWidthMeasure final : public fw::TextMeasure {
+// can place widths on the boundaries they test. It counts its measurements.
+class FixedWidthMeasure final : public core::TextWidthMeasure {
 public:
-    void SetTextSize(double points) override { m_size = points; }
-    void SetBold(bool bold) override { m_bold = bold; }
+    [[nodiscard]] static double character_width(std::int32_t size, bool bold) { return size / 2.0 + (bold ? 1 : 0); }
 
-    [[nodiscard]] double character_width() const { return m_size / 2 + (m_bold ? 1 : 0); }
-    [[nodiscard]] int line_height() const { return static_cast<int>(m_size) + 2; }
-
-    [[nodiscard]] double StringWidth(std::string_view text) override
+    [[nodiscard]] double string_width(std::string_view text, std::int32_t size, bool bold) const override
     {
         ++measurements;
-        return static_cast<double>(fw::text::Len(text)) * character_width();
+        return characters(text) * character_width(size, bold);
     }
 
-    [[nodiscard]] int StringHeight(std::string_view text, int wrap_width) override
+    [[nodiscard]] double string_height(std::string_view text, std::int32_t size, bool bold, std::int32_t wrap_width) const override
     {
         ++measurements;
-        const auto per_line = std::max(1.0, std::floor(wrap_width / character_width()));
-        const auto lines = std::max(1.0, std::ceil(static_cast<double>(fw::text::Len(text)) / per_line));
-        return static_cast<int>(lines) * line_height();
+        const double per_line = std::max(1.0, std::floor(wrap_width / character_width(size, bold)));
+        const double lines = std::max(1.0, std::ceil(characters(text) / per_line));
+        return lines * (size + 2);
     }
 
-    int measurements { 0 };
+    mutable int measurements { 0 };
 
 private:
-    double m_size { 12 };
-    bool m_bold { false };
+    [[nodiscard]] static double characters(std::string_view text)
+    {
+        return static_cast<double>(fw::text::character_boundaries(text).size() - 1);
+    }
 };
 
 }

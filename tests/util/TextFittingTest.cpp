@@ -1,6 +1,5 @@
 #include "util/TextFitting.h"
 
-#include "framework/base/Exceptions.h"
 #include "support/FixedWidthMeasure.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +15,8 @@ namespace {
 // line is 12 pixels high.
 class TextFitting : public ::testing::Test {
 protected:
-    void SetUp() override { Variables::truncator = &m_measure; }
-    void TearDown() override { Variables::truncator = nullptr; }
-
     test::FixedWidthMeasure m_measure;
+    core::ScopedTextWidthMeasure m_installed { m_measure };
 };
 
 }
@@ -140,14 +137,6 @@ TEST_F(TextFitting, SearchesBisectInsteadOfTakingOffCharacters)
     m_measure.measurements = 0;
     (void)Variables::TruncateString(text, 100, 10, false);
     EXPECT_LE(m_measure.measurements, static_cast<int>(std::log2(1000)) + 3);
-}
-
-TEST_F(TextFitting, MissingMeasureIsANilObject)
-{
-    Variables::truncator = nullptr;
-    EXPECT_THROW((void)Variables::TruncateString("abc", 10, 10, false), fw::NilObjectException);
-    std::string text = "abc";
-    EXPECT_THROW(Variables::TruncateString_ByRef(text, 10, 10, 10, false), fw::NilObjectException);
 }
 
 TEST(DimensionString, WritesWidthByHeight)

@@ -168,27 +168,4 @@ std::vector<std::size_t> character_boundaries(std::string_view text)
     return offsets;
 }
 
-std::size_t Len(std::string_view text)
-{
-    return character_boundaries(text).size() - 1;
-}
-
-std::string Left(std::string_view text, long count)
-{
-    if (count < 1)
-        return {};
-    const auto offsets = character_boundaries(text);
-    const auto characters = static_cast<long>(offsets.size() - 1);
-    return std::string(text.substr(0, offsets[static_cast<std::size_t>(std::min(count, characters))]));
-}
-
-std::string Right(std::string_view text, long count)
-{
-    if (count < 1)
-        return {};
-    const auto offsets = character_boundaries(text);
-    const auto characters = static_cast<long>(offsets.size() - 1);
-    return std::string(text.substr(offsets[static_cast<std::size_t>(characters - std::min(count, characters))]));
-}
-
 }

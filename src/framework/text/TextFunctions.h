@@ -6,9 +6,7 @@
 #include <vector>
 
 // The framework's small text functions, named as the program calls them.
-// Texts are UTF-8; "characters" are user-perceived characters (grapheme
-// clusters), so a cut never splits a UTF-8 sequence or a letter from its
-// accent.
+// Texts are UTF-8.
 namespace fw::text {
 
 // The text without leading and trailing white space (Unicode White_Space,
@@ -28,14 +26,11 @@ namespace fw::text {
 // number does not fit a double.
 [[nodiscard]] double Val(std::string_view text);
 
-// Byte offsets where characters begin, followed by the text's size: a text
-// of n characters gives n + 1 offsets. Callers that cut one text many times
-// compute these once.
+// Byte offsets where user-perceived characters (grapheme clusters) begin,
+// followed by the text's size: a text of n characters gives n + 1 offsets.
+// Shortening a label at these never splits a UTF-8 sequence, nor a letter
+// from its accent or an emoji sequence. Callers that cut one text many
+// times compute these once.
 [[nodiscard]] std::vector<std::size_t> character_boundaries(std::string_view text);
-
-[[nodiscard]] std::size_t Len(std::string_view text);
-// The first and the last count characters; a count below 1 keeps none.
-[[nodiscard]] std::string Left(std::string_view text, long count);
-[[nodiscard]] std::string Right(std::string_view text, long count);
 
 }
