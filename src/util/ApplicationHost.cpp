@@ -12,6 +12,8 @@ public:
     void show_menu_bar() override { }
     bool player_showing() override { return false; }
     void GoToList() override { }
+    fw::Color PLAYBACK_COLOR() override { return fw::grey(0); }
+    fw::Picture FrontRowMissingCoverMask() override { return {}; }
     void Quit(int) override { }
     void Beep() override { }
 };

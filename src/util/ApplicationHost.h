@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/gui/Color.h"
+#include "framework/gui/Picture.h"
+
 // What the shared helpers ask of the application and its windows, which
 // are built on top of them. The start-up installs the real host; until then
 // a host that does nothing answers (no window open, nothing to close).
@@ -22,6 +25,11 @@ public:
     // visible); GoToList stops playback and returns it to the browser.
     [[nodiscard]] virtual bool player_showing() = 0;
     virtual void GoToList() = 0;
+
+    // The player's background colour, and the artwork whose shape the
+    // missing cover takes (nil until the artwork exists).
+    [[nodiscard]] virtual fw::Color PLAYBACK_COLOR() = 0;
+    [[nodiscard]] virtual fw::Picture FrontRowMissingCoverMask() = 0;
 
     virtual void Quit(int code) = 0;
     virtual void Beep() = 0;

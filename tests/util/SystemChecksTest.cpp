@@ -1,6 +1,6 @@
 #include "util/SystemChecks.h"
 
-#include "util/ApplicationHost.h"
+#include "util/fakes/FakeApplicationHost.h"
 
 #include <gtest/gtest.h>
 
@@ -11,41 +11,17 @@ using namespace movarn;
 
 namespace {
 
-class RecordingHost final : public Variables::ApplicationHost {
-public:
-    bool noDialogsOpen() override
-    {
-        calls.push_back("noDialogsOpen");
-        return main_window_free;
-    }
-    void close_preview_controls() override { calls.push_back("close_preview_controls"); }
-    void close_preview() override { calls.push_back("close_preview"); }
-    void show_menu_bar() override { calls.push_back("show_menu_bar"); }
-    bool player_showing() override { return showing_player; }
-    void GoToList() override { calls.push_back("GoToList"); }
-    void Quit(int code) override { calls.push_back("Quit " + std::to_string(code)); }
-    void Beep() override { calls.push_back("Beep"); }
-
-    bool main_window_free { true };
-    bool showing_player { false };
-    std::vector<std::string> calls;
-};
-
 class SystemChecks : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_previous = Variables::set_application_host(&m_host);
         Variables::IsYosemiteOrNewerCached = Variables::isYosemiteOrNewerValue = false;
         Variables::IsMavericksOrNewerCached = Variables::IsMavericksOrNewerValue = false;
         Variables::IsAppQuitting = false;
         Variables::PreviewOpen = Variables::PreviewControlsOpen = false;
         Variables::DragWinOpen = Variables::SmartWinOpen = Variables::ErrorModalWinOpen = false;
     }
-    void TearDown() override { Variables::set_application_host(m_previous); }
-
-    RecordingHost m_host;
-    Variables::ApplicationHost* m_previous { nullptr };
+    test::FakeApplicationHost m_host;
 };
 
 using Calls = std::vector<std::string>;
