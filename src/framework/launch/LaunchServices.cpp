@@ -36,12 +36,12 @@ std::string copy(const char* text)
 }
 
 // Logs and frees a GIO error; answers whether there was none.
-bool succeeded(GError* raw_error, std::string_view what)
+bool succeeded(GError* raw_error, std::string_view what, LogLevel level = LogLevel::Warn)
 {
     std::unique_ptr<GError, GErrorFree> error(raw_error);
     if (!error)
         return true;
-    log(LogLevel::Warn, kCategory, std::string(what) + ": " + error->message);
+    log(level, kCategory, std::string(what) + ": " + error->message);
     return false;
 }
 
@@ -71,7 +71,8 @@ public:
         GError* error = nullptr;
         GPtr<GFileInfo> info(g_file_query_info(file.get(), G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE,
             G_FILE_QUERY_INFO_NONE, nullptr, &error));
-        if (!succeeded(error, "content type of " + item.NativePath()) || !info)
+        // A missing file has no type; that is an answer, not a fault.
+        if (!succeeded(error, "content type of " + item.NativePath(), LogLevel::Debug) || !info)
             return "application/octet-stream";
         GString mime(g_content_type_get_mime_type(g_file_info_get_content_type(info.get())));
         return mime ? std::string(mime.get()) : std::string("application/octet-stream");
