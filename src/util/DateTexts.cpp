@@ -3,8 +3,8 @@
 #include "framework/base/Saturate.h"
 #include "framework/text/Text.h"
 #include "framework/text/TextFunctions.h"
-#include "util/LocaleDateFormat.h"
 #include "util/DateNames.h"
+#include "util/LocaleDateFormat.h"
 
 #include <cmath>
 #include <string>
@@ -42,9 +42,9 @@ void set_calendar_date(fw::Date& date, int year, int month, int day)
     date.SetDay(day);
 }
 
-// Every run of Unicode space separators (the no-break spaces some locales
-// put in dates and times) becomes one blank, "," is followed by a blank,
-// and runs of blanks shrink to one.
+// The no-break and other wide spaces that some locales put in dates and
+// times become blanks, "," is followed by a blank, and runs of blanks
+// shrink to one.
 std::string normalise_blanks(std::string_view text)
 {
     static constexpr std::string_view kSpaces[] = {

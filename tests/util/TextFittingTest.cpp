@@ -103,6 +103,8 @@ TEST_F(TextFitting, WithinRectKeepsTheSameCountAtBothEnds)
         { alphabet, 24, "abc...yz0" },
         { alphabet, 12, "..." },
         { alphabet, 11, "..." },   // not even "..." fits
+        // Odd length: both ends keep the same count, the middle K goes.
+        { "abcdefghijKlmnopqrstu", 35, "abcdefgh...nopqrstu" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(Variables::TruncateCenterOfStringWithinRect(c.text, 10, false, 50, c.height), c.fitted) << c.text << " in " << c.height;
