@@ -9,6 +9,7 @@ namespace {
 class ZeroWidthMeasure final : public TextWidthMeasure {
 public:
     [[nodiscard]] double string_width(std::string_view, std::int32_t, bool) const override { return 0; }
+    [[nodiscard]] double string_height(std::string_view, std::int32_t, bool, std::int32_t) const override { return 0; }
 };
 
 const ZeroWidthMeasure g_zero_measure;

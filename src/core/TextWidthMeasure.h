@@ -5,13 +5,16 @@
 
 namespace movarn::core {
 
-// Measures text the way the completion menus draw it (the framework's
-// default font at a size, plain or bold), in pixels. The windowing layer
-// installs the real measure at start-up; until then every text measures 0.
+// Measures text the way the program draws it (the framework's default font
+// at a size, plain or bold), in pixels. The windowing layer installs the
+// real measure at start-up; until then every text measures 0.
 class TextWidthMeasure {
 public:
     virtual ~TextWidthMeasure() = default;
     [[nodiscard]] virtual double string_width(std::string_view text, std::int32_t text_size, bool bold) const = 0;
+    // The height of the text wrapped at wrap_width pixels: its lines times
+    // the line height.
+    [[nodiscard]] virtual double string_height(std::string_view text, std::int32_t text_size, bool bold, std::int32_t wrap_width) const = 0;
 };
 
 // The measure in use.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -46,6 +47,20 @@ TEST(Date, CountsSecondsFrom1904)
     date.SetYear(1970);
     EXPECT_DOUBLE_EQ(date.TotalSeconds(), 2082844800.0);
     EXPECT_EQ(Date::from_total_seconds(-1).Year(), 1903);
+}
+
+TEST(Date, FromFieldsCarriesLikeTheSetters)
+{
+    const Date date = Date::from_fields(2020, 3, 31, 10, 5, 6);
+    EXPECT_EQ(date.Year(), 2020);
+    EXPECT_EQ(date.Day(), 31);
+    EXPECT_EQ(date.Second(), 6);
+    EXPECT_DOUBLE_EQ(date.TotalSeconds(), std::floor(date.TotalSeconds()));
+    const Date carried = Date::from_fields(2020, 13, 0, 24);
+    EXPECT_EQ(carried.Year(), 2021);
+    EXPECT_EQ(carried.Month(), 1);
+    EXPECT_EQ(carried.Day(), 1);
+    EXPECT_EQ(carried.Hour(), 0);
 }
 
 TEST(Date, ComponentsCarryOver)

@@ -62,6 +62,13 @@ Date Date::from_total_seconds(double total_seconds)
     return Date(total_seconds);
 }
 
+Date Date::from_fields(int year, int month, int day, int hour, int minute, int second)
+{
+    Date date(0);
+    date.set_fields({ year, month, day, hour, minute, second, 0 });
+    return date;
+}
+
 Date Date::from_unix_time(double seconds)
 {
     const auto whole = static_cast<std::time_t>(saturating_cast<std::int64_t>(std::floor(seconds)));

@@ -17,6 +17,8 @@ public:
     // Now, from the installed clock.
     Date();
     [[nodiscard]] static Date from_total_seconds(double total_seconds);
+    // A wall-clock date and time; out-of-range fields carry as above.
+    [[nodiscard]] static Date from_fields(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
     // A moment given as seconds since 1970-01-01 UTC (file dates), in local time.
     [[nodiscard]] static Date from_unix_time(double seconds);
 

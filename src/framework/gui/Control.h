@@ -1,0 +1,118 @@
+#pragma once
+
+#include "framework/gui/Picture.h"
+#include "framework/runtime/Event.h"
+
+#include <memory>
+#include <string>
+
+namespace fw {
+
+class Window;
+
+namespace backend {
+class ControlPeer;
+struct ControlAccess;
+}
+
+// The name of a control in its window; controls of one kind that share a
+// name form a control array and carry their index (-1: not in an array).
+struct ControlName {
+    ControlName(const char* name) : name(name) { }
+    ControlName(std::string name, int index = -1) : name(std::move(name)), index(index) { }
+    std::string name;
+    int index { -1 };
+};
+
+// The base of every control: a rectangle of a window that draws itself and
+// takes the mouse and the keys. Controls are made by their window
+// (Window::add), which owns them; program code keeps non-owning pointers.
+//
+// Left and Top are in the window's coordinates even for a control placed in
+// another control (a page of a PagePanel, a group): the parent only decides
+// visibility and order. A control shows while it and every parent are
+// Visible and, where it sits on a page (PanelIndex 0 or more), while that
+// page is the PagePanel's current one.
+//
+// Mouse contract: a press raises MouseDown with the position in the
+// control's own pixels; answering true takes the press, and then MouseDrag
+// comes repeatedly while the button is held, also while the mouse stands
+// still, and MouseUp at the release; answering false declines it and no
+// drag or release follows (a native control then handles the press itself).
+// IsContextualClick() tells during the press whether it was a contextual
+// click. Keys reach KeyDown as one-character texts (framework/gui/Keys.h);
+// answering true uses the key up, false passes it on to the window.
+class Control {
+public:
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    [[nodiscard]] const std::string& Name() const;
+    [[nodiscard]] int Index() const;
+    // The window, or nullptr before the control is added to one.
+    [[nodiscard]] fw::Window* Window() const;
+    [[nodiscard]] Control* Parent() const;
+    [[nodiscard]] int PanelIndex() const;
+    void SetPanelIndex(int page);
+
+    [[nodiscard]] int Left() const;
+    [[nodiscard]] int Top() const;
+    [[nodiscard]] int Width() const;
+    [[nodiscard]] int Height() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    void SetBounds(int left, int top, int width, int height);
+
+    [[nodiscard]] bool Visible() const;
+    void SetVisible(bool visible);
+    [[nodiscard]] bool Enabled() const;
+    void SetEnabled(bool enabled);
+    [[nodiscard]] const std::string& HelpTag() const;
+    void SetHelpTag(std::string text);
+    [[nodiscard]] bool AcceptFocus() const;
+    void SetAcceptFocus(bool accept);
+    void SetFocus();
+    [[nodiscard]] bool has_focus() const;
+
+    // Repaint now, or mark for repainting at the next update.
+    void Refresh();
+    void Invalidate();
+
+    // What the control shows now, drawn offscreen (with its window's
+    // background and the controls above it), for tests and tools.
+    [[nodiscard]] Picture capture() const;
+
+    Event<void()> Open;
+    // The Close event (named like the window's): the window is closing.
+    Event<void()> Closing;
+    Event<bool(int x, int y)> MouseDown;
+    Event<void(int x, int y)> MouseDrag;
+    Event<void(int x, int y)> MouseUp;
+    Event<void(int x, int y)> MouseMove;
+    Event<void()> MouseEnter;
+    Event<void()> MouseExit;
+    // Deltas in notches of the wheel; positive deltaY scrolls down, positive
+    // deltaX right.
+    Event<bool(int x, int y, int deltaX, int deltaY)> MouseWheel;
+    Event<bool(const std::string& key)> KeyDown;
+    Event<void()> GotFocus;
+    Event<void()> LostFocus;
+
+protected:
+    explicit Control(std::unique_ptr<backend::ControlPeer> peer);
+    [[nodiscard]] backend::ControlPeer& peer() const { return *m_peer; }
+
+private:
+    friend struct backend::ControlAccess;
+    std::unique_ptr<backend::ControlPeer> m_peer;
+};
+
+// Whether the press being delivered now is a contextual click: the right
+// button, or the left button with the Meta key (the Mac's Control key).
+// Ctrl-click is never contextual: Ctrl is the Mac's Command key here.
+[[nodiscard]] bool IsContextualClick();
+
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "framework/gui/Color.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+// One screen in global coordinates; the available area leaves out panels and
+// docks.
+struct ScreenInfo {
+    int Left { 0 };
+    int Top { 0 };
+    int Width { 0 };
+    int Height { 0 };
+    int AvailableLeft { 0 };
+    int AvailableTop { 0 };
+    int AvailableWidth { 0 };
+    int AvailableHeight { 0 };
+};
+
+// The modifier keys held now. Mac names: command is Ctrl here, option is
+// Alt and control is Meta.
+struct ModifierKeys {
+    bool shift { false };
+    bool command { false };
+    bool option { false };
+    bool control { false };
+};
+
+// What the program asks of the desktop around it. The framework reads it
+// through desktop(); tests install their own with ScopedDesktop so that
+// screens, the mouse, the keyboard, colours and the interface font are the
+// same on every machine.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    // Screen 0 is the main screen.
+    [[nodiscard]] virtual std::vector<ScreenInfo> screens() const = 0;
+    [[nodiscard]] virtual int mouse_x() const = 0;
+    [[nodiscard]] virtual int mouse_y() const = 0;
+    [[nodiscard]] virtual bool mouse_button_down() const = 0;
+    [[nodiscard]] virtual ModifierKeys modifier_keys() const = 0;
+    [[nodiscard]] virtual Color highlight_color() const = 0;
+    [[nodiscard]] virtual Color text_color() const = 0;
+    [[nodiscard]] virtual std::string system_font_family() const = 0;
+};
+
+// The desktop in use: the real one unless a test installed another.
+[[nodiscard]] const Desktop& desktop();
+
+// Installs a desktop for the lifetime of this object (tests only). The
+// desktop is not owned and must outlive the scope.
+class ScopedDesktop final {
+public:
+    explicit ScopedDesktop(const Desktop& desktop);
+    ~ScopedDesktop();
+    ScopedDesktop(const ScopedDesktop&) = delete;
+    ScopedDesktop& operator=(const ScopedDesktop&) = delete;
+
+private:
+    const Desktop* m_previous;
+};
+
+// The framework's screen list; Screen throws OutOfBoundsException outside
+// 0 to ScreenCount() - 1.
+[[nodiscard]] int ScreenCount();
+[[nodiscard]] ScreenInfo Screen(int index);
+
+[[nodiscard]] Color HighlightColor();
+[[nodiscard]] Color TextColor();
+
+namespace System {
+// The mouse in global coordinates, and whether a button is held.
+[[nodiscard]] int MouseX();
+[[nodiscard]] int MouseY();
+[[nodiscard]] bool MouseDown();
+}
+
+namespace Keyboard {
+[[nodiscard]] bool AsyncShiftKey();
+[[nodiscard]] bool AsyncCommandKey();
+[[nodiscard]] bool AsyncOptionKey();
+[[nodiscard]] bool AsyncControlKey();
+}
+
+}

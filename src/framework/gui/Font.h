@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace fw {
+
+// The text style of a Graphics or a control. The name "System" (or an empty
+// name) stands for the desktop's interface font (Desktop::system_font_family).
+// Sizes are in pixels: the program's layouts were made where a point was a
+// pixel, so text of size 11 is 11 pixels high on every screen. Size 0 means
+// default_text_size.
+struct FontSpec {
+    std::string name { "System" };
+    double size { 0 };
+    bool bold { false };
+    bool italic { false };
+    bool underline { false };
+
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+inline constexpr int default_text_size = 12;
+
+}

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "framework/gui/Color.h"
+#include "framework/gui/Control.h"
+#include "framework/gui/Picture.h"
+#include "framework/runtime/Event.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace fw {
+
+class Graphics;
+
+namespace backend {
+class WindowPeer;
+struct WindowAccess;
+}
+
+// A top-level window with the desktop's own title bar. Left, Top, Width and
+// Height are those of the content area in global coordinates.
+//
+// A window is made with make_window, which runs the subclass's constructor
+// (where it sets its properties, adds its controls and binds their events
+// to its methods named Control_Event), then raises Open for each control in
+// the order they were added and Open for the window, and shows the window
+// when it is Visible. The application keeps the window until it closes.
+//
+// A window placed wholly outside every screen (the program parks windows at
+// Top -1000000 until they are ready) keeps that logical position and stays
+// hidden, since the desktop's window managers refuse such places; moving it
+// onto a screen shows it again.
+class Window : public std::enable_shared_from_this<Window> {
+public:
+    // Frame kinds, by their numbers.
+    static constexpr int DocumentFrame = 0;
+    static constexpr int MovableModalFrame = 1;
+    static constexpr int FloatingFrame = 3;
+    static constexpr int GlobalFloatingFrame = 7;
+
+    Window();
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    [[nodiscard]] int Left() const;
+    [[nodiscard]] int Top() const;
+    [[nodiscard]] int Width() const;
+    [[nodiscard]] int Height() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    void SetBounds(int left, int top, int width, int height);
+    [[nodiscard]] int MinWidth() const;
+    [[nodiscard]] int MinHeight() const;
+    [[nodiscard]] int MaxWidth() const;
+    [[nodiscard]] int MaxHeight() const;
+    void SetMinimumSize(int width, int height);
+    void SetMaximumSize(int width, int height);
+
+    [[nodiscard]] const std::string& Title() const;
+    void SetTitle(std::string title);
+    // Set before the window opens.
+    [[nodiscard]] int Frame() const;
+    void SetFrame(int frame);
+    [[nodiscard]] bool Visible() const;
+    void SetVisible(bool visible);
+    [[nodiscard]] bool Resizable() const;
+    void SetResizable(bool resizable);
+    [[nodiscard]] bool HasBackColor() const;
+    void SetHasBackColor(bool has);
+    [[nodiscard]] Color BackColor() const;
+    void SetBackColor(Color color);
+    // The whole window's opacity, 0 (invisible) to 1.
+    [[nodiscard]] double Opacity() const;
+    void SetOpacity(double opacity);
+
+    // Show brings the window to the front and makes it active.
+    void Show();
+    void Hide();
+    // Raises Closing for the window and its controls, hides the window and
+    // lets it go; once closed it does nothing more.
+    void Close();
+    [[nodiscard]] bool is_closed() const;
+    // Repaint now, or mark for repainting at the next update.
+    void Refresh();
+    void Invalidate();
+
+    // The mouse in the window's coordinates, also outside it.
+    [[nodiscard]] int MouseX() const;
+    [[nodiscard]] int MouseY() const;
+
+    // The control with the keyboard focus, or nullptr.
+    [[nodiscard]] Control* Focus() const;
+    // By name (letter case ignored) and, for control arrays, index.
+    [[nodiscard]] Control* ControlNamed(std::string_view name, int index = -1) const;
+    [[nodiscard]] int ControlCount() const;
+
+    // Makes a control of this window, owned by it, drawn above the controls
+    // made before it. add_in places it in a parent control.
+    template<class T, class... Args>
+    T* add(ControlName name, Args&&... args)
+    {
+        return static_cast<T*>(adopt(std::make_unique<T>(std::forward<Args>(args)...), std::move(name), nullptr));
+    }
+    template<class T, class... Args>
+    T* add_in(Control& parent, ControlName name, Args&&... args)
+    {
+        return static_cast<T*>(adopt(std::make_unique<T>(std::forward<Args>(args)...), std::move(name), &parent));
+    }
+
+    // Raises EnableMenuItems; the menus call it before they open.
+    void enable_menu_items();
+
+    // The content area as drawn now, offscreen: background, Paint and
+    // controls. For tests and tools.
+    [[nodiscard]] Picture capture() const;
+
+    Event<void()> Open;
+    // The Close event, named apart from the Close method: raised while the
+    // window closes, before its controls' Closing.
+    Event<void()> Closing;
+    Event<void()> Activate;
+    Event<void()> Deactivate;
+    Event<void(Graphics& g)> Paint;
+    Event<void()> Moved;
+    Event<void()> Resized;
+    Event<void()> EnableMenuItems;
+    Event<bool(const std::string& key)> KeyDown;
+
+private:
+    template<class T, class... Args>
+    friend std::shared_ptr<T> make_window(Args&&... args);
+    friend struct backend::WindowAccess;
+
+    Control* adopt(std::unique_ptr<Control> control, ControlName name, Control* parent);
+    void open_window();
+
+    std::unique_ptr<backend::WindowPeer> m_peer;
+};
+
+// Makes, opens and (when Visible) shows a window; see Window.
+template<class T, class... Args>
+std::shared_ptr<T> make_window(Args&&... args)
+{
+    auto window = std::make_shared<T>(std::forward<Args>(args)...);
+    window->open_window();
+    return window;
+}
+
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/gui/Desktop.h"
+
+namespace fw::backend {
+
+// The desktop as Qt sees it. Needs a QGuiApplication.
+class QtDesktop final : public Desktop {
+public:
+    [[nodiscard]] std::vector<ScreenInfo> screens() const override;
+    [[nodiscard]] int mouse_x() const override;
+    [[nodiscard]] int mouse_y() const override;
+    [[nodiscard]] bool mouse_button_down() const override;
+    [[nodiscard]] ModifierKeys modifier_keys() const override;
+    [[nodiscard]] Color highlight_color() const override;
+    [[nodiscard]] Color text_color() const override;
+    [[nodiscard]] std::string system_font_family() const override;
+};
+
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/gui/Desktop.h"
+
+#include <string>
+#include <vector>
+
+namespace movarn::test {
+
+// A desktop whose every answer a test sets: one 1440 by 900 screen with a
+// 25-pixel panel at the top, the mouse at 0, 0, no keys held, and DejaVu
+// Sans as the interface font, so that text measures the same everywhere.
+class FakeDesktop final : public fw::Desktop {
+public:
+    std::vector<fw::ScreenInfo> screen_list { { 0, 0, 1440, 900, 0, 25, 1440, 875 } };
+    int mouse_left { 0 };
+    int mouse_top { 0 };
+    bool button_down { false };
+    fw::ModifierKeys keys;
+    fw::Color highlight { 181, 213, 255 };
+    fw::Color text { 0, 0, 0 };
+    std::string font_family { "DejaVu Sans" };
+
+    [[nodiscard]] std::vector<fw::ScreenInfo> screens() const override { return screen_list; }
+    [[nodiscard]] int mouse_x() const override { return mouse_left; }
+    [[nodiscard]] int mouse_y() const override { return mouse_top; }
+    [[nodiscard]] bool mouse_button_down() const override { return button_down; }
+    [[nodiscard]] fw::ModifierKeys modifier_keys() const override { return keys; }
+    [[nodiscard]] fw::Color highlight_color() const override { return highlight; }
+    [[nodiscard]] fw::Color text_color() const override { return text; }
+    [[nodiscard]] std::string system_font_family() const override { return font_family; }
+};
+
+// The desktop that every GUI test runs with (installed by the GUI test
+// environment); tests that change it put back what they changed, or install
+// a FakeDesktop of their own with fw::ScopedDesktop.
+[[nodiscard]] FakeDesktop& gui_test_desktop();
+
+}
