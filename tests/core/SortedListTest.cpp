@@ -4,6 +4,7 @@
 #include "core/TextWidthMeasure.h"
 #include "framework/time/Clock.h"
 #include "support/Bytes.h"
+#include "support/FixedWidthMeasure.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -34,18 +35,6 @@ std::vector<std::string> values_of(const SortedList& list)
         values.push_back(entry->value);
     return values;
 }
-
-// Every character 6 pixels wide at size 12, scaled with the size; bold adds
-// one pixel a character. Counts how often it measures.
-class FixedWidthMeasure final : public movarn::core::TextWidthMeasure {
-public:
-    [[nodiscard]] double string_width(std::string_view text, std::int32_t text_size, bool bold) const override
-    {
-        ++calls;
-        return static_cast<double>(text.size()) * (text_size / 2.0 + (bold ? 1 : 0));
-    }
-    mutable int calls { 0 };
-};
 
 std::string chunk(const std::string& content)
 {
@@ -159,16 +148,16 @@ TEST(SortedList, AutocompletePrefersTheTypedLetterCase)
 
 TEST(SortedList, ContentWidthIsCached)
 {
-    FixedWidthMeasure measure;
+    movarn::test::FixedWidthMeasure measure;
     const movarn::core::ScopedTextWidthMeasure scope(measure);
     SortedList list;
     EXPECT_EQ(list.calculate_new_content_width(12, false), 1) << "an empty list";
 
     list = list_of({ "ab", "abcd" });
     EXPECT_EQ(list.calculate_new_content_width(12, false), 24);
-    const int measured = measure.calls;
+    const int measured = measure.measurements;
     EXPECT_EQ(list.calculate_new_content_width(12, false), 24);
-    EXPECT_EQ(measure.calls, measured) << "answered from the cache";
+    EXPECT_EQ(measure.measurements, measured) << "answered from the cache";
     EXPECT_EQ(list.calculate_new_content_width(12, true), 28);
     EXPECT_EQ(list.calculate_new_content_width(10, true), 24);
     std::int32_t position = 0;
