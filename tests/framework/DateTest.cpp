@@ -97,3 +97,24 @@ TEST(Date, NowComesFromTheInstalledClock)
     manual.advance_microseconds(1'000'000);
     EXPECT_DOUBLE_EQ(fw::Microseconds() - before, 1e6);
 }
+
+TEST(Date, ShortFormsShowTheStoredClockTime)
+{
+    Date date = Date::from_total_seconds(0);
+    date.SetYear(2024);
+    date.SetMonth(11);
+    date.SetDay(23);
+    date.SetHour(15);
+    date.SetMinute(4);
+    // Whatever the locale's order, the short date holds the day and the year,
+    // and the short time the minutes of the stored clock time.
+    for (const char* zone : { "UTC0", "EST5EDT" }) {
+        const ScopedTimeZone scoped(zone);
+        EXPECT_NE(date.ShortDate().find("23"), std::string::npos) << date.ShortDate();
+        EXPECT_NE(date.ShortDate().find("24"), std::string::npos) << date.ShortDate();
+        EXPECT_NE(date.ShortTime().find(":04"), std::string::npos) << date.ShortTime();
+        EXPECT_TRUE(date.ShortTime().find("3:04") != std::string::npos
+            || date.ShortTime().find("15:04") != std::string::npos)
+            << date.ShortTime();
+    }
+}

@@ -1,5 +1,6 @@
 #include "framework/files/FolderItem.h"
 
+#include "framework/files/Volume.h"
 #include "framework/text/Text.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ std::string FolderItem::Name() const
     if (slash == std::string::npos)
         return m_path;
     if (slash == 0 && m_path.size() == 1)
-        return "/";
+        return volume_name_at("/").value_or("/");
     return m_path.substr(slash + 1);
 }
 

@@ -22,7 +22,12 @@ public:
     explicit FolderItem(std::string native_path);
 
     [[nodiscard]] const std::string& NativePath() const { return m_path; }
+    // The last name of the path; the root folder answers the startup
+    // volume's name (see Volume.h).
     [[nodiscard]] std::string Name() const;
+    // The stored colon form of the path, beginning with the volume's name
+    // (see AbsolutePath.h); empty when no volume holds the item.
+    [[nodiscard]] std::string AbsolutePath() const;
     // Renames the item within its folder; answers whether it worked.
     bool SetName(std::string_view name);
 

@@ -165,6 +165,65 @@ std::size_t utf16_length(std::string_view text)
     return units;
 }
 
+namespace {
+
+// The byte length of the longest beginning of whole characters for which
+// fits(characters, utf16 units, bytes) holds.
+template<typename Fits>
+std::size_t prefix_bytes(std::string_view text, Fits fits)
+{
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    std::size_t characters = 0;
+    std::size_t units = 0;
+    int32_t k = 0;
+    while (k < length) {
+        int32_t next = k;
+        UChar32 c;
+        U8_NEXT(bytes, next, length, c);
+        const std::size_t next_units = units + ((c > 0xFFFF) ? 2 : 1);
+        if (!fits(characters + 1, next_units, static_cast<std::size_t>(next)))
+            break;
+        ++characters;
+        units = next_units;
+        k = next;
+    }
+    return static_cast<std::size_t>(k);
+}
+
+}
+
+std::size_t character_count(std::string_view text)
+{
+    std::size_t count = 0;
+    prefix_bytes(text, [&count](std::size_t characters, std::size_t, std::size_t) {
+        count = characters;
+        return true;
+    });
+    return count;
+}
+
+std::string_view left_characters(std::string_view text, std::size_t count)
+{
+    return text.substr(0, prefix_bytes(text, [count](std::size_t characters, std::size_t, std::size_t) {
+        return characters <= count;
+    }));
+}
+
+std::string_view left_bytes(std::string_view text, std::size_t max_bytes)
+{
+    return text.substr(0, prefix_bytes(text, [max_bytes](std::size_t, std::size_t, std::size_t bytes) {
+        return bytes <= max_bytes;
+    }));
+}
+
+std::string_view left_utf16_units(std::string_view text, std::size_t max_units)
+{
+    return text.substr(0, prefix_bytes(text, [max_units](std::size_t, std::size_t units, std::size_t) {
+        return units <= max_units;
+    }));
+}
+
 bool is_valid_utf8(std::string_view text)
 {
     int32_t k = 0;

@@ -42,6 +42,17 @@ enum CompareOption : std::uint32_t {
 // name length limits).
 [[nodiscard]] std::size_t utf16_length(std::string_view text);
 
+// Characters are Unicode code points (an ill-formed byte counts as one).
+[[nodiscard]] std::size_t character_count(std::string_view text);
+// The first count characters (all of the text when it has fewer).
+[[nodiscard]] std::string_view left_characters(std::string_view text, std::size_t count);
+// The longest beginning of whole characters that takes at most max_bytes
+// bytes (file names are limited in bytes on this system).
+[[nodiscard]] std::string_view left_bytes(std::string_view text, std::size_t max_bytes);
+// The longest beginning of whole characters that takes at most max_units
+// UTF-16 code units: a surrogate pair is never split.
+[[nodiscard]] std::string_view left_utf16_units(std::string_view text, std::size_t max_units);
+
 // Whether the bytes are well-formed UTF-8.
 [[nodiscard]] bool is_valid_utf8(std::string_view text);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace fw {
 
@@ -39,6 +40,11 @@ public:
     void SetHour(int hour);
     void SetMinute(int minute);
     void SetSecond(int second);
+
+    // The date and the time of day in the user's locale's short forms (for
+    // example "1/2/24" and "3:04 PM").
+    [[nodiscard]] std::string ShortDate() const;
+    [[nodiscard]] std::string ShortTime() const;
 
     friend bool operator==(const Date&, const Date&) = default;
 

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "model/Forward.h"
+#include "model/Services.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace movarn::library {
+class LibraryClass;
+}
+
+namespace movarn::model {
+// The remote-playlist record of a playlist shared by another computer. The
+// sharing service keeps its data in a class derived from it; the model only
+// tests whether a row holds one.
+class RendezvousItem {
+public:
+    virtual ~RendezvousItem() = default;
+};
+}
+
+namespace movarn::Variables {
+
+// The program-wide state of the open library: the sidebar rows, the view,
+// the selection, the play queue, the id and batch counters and the view
+// settings every new row starts from. One instance for the whole program,
+// reached through state().
+struct State {
+    // The sidebar rows in tree order: the library row, the fixed rows (the
+    // Other row last of them), the own shared playlist, other computers'
+    // shared playlists, the user's rows, the Trash last.
+    std::vector<std::shared_ptr<model::MovieDatabase>> MovieData;
+    // Positions counted from 1 in the main window's SearchNames.
+    std::vector<std::int32_t> SelectedMovies;
+    // The play queue, as video numbers of the selected row's holder row.
+    std::vector<std::int32_t> WatchMovies;
+    std::int32_t LoadNum { -1 };   // position in WatchMovies being played, -1 none
+
+    std::int32_t ViewType { 0 };   // 0 thumbnails, 1 list, 2 gallery
+    std::int32_t SortType { 6 };
+    bool SortReversed { false };
+
+    std::int32_t global_playlist_id { 0 };   // the last row id given out
+    std::int32_t globalBatchImportNum { 0 };   // the latest import batch
+    std::int32_t NumRecentImports { 10 };
+    std::int32_t ShowRecentImports { 1 };   // 0 never, 1 always, 2 with shown rows
+    std::int32_t RecentImportType { 1 };   // 0 online, 1 update, 2 converted, 3 added
+
+    // Fixed rows, set by the library loader to rows inside MovieData.
+    std::shared_ptr<model::MovieDatabase> ImportsFolder;   // "Updates"
+    std::shared_ptr<model::MovieDatabase> UnsupportedFolder;   // "Other", the last fixed row
+    std::shared_ptr<model::MovieDatabase> AuthorsFolder;
+    std::shared_ptr<model::MovieDatabase> AlbumsFolder;
+    std::shared_ptr<model::MovieDatabase> GenresFolder;
+    std::shared_ptr<model::MovieDatabase> KeywordsFolder;
+    std::shared_ptr<model::MovieDatabase> DuplicatesFolder;
+    std::shared_ptr<model::MovieDatabase> MissingFolder;
+
+    std::vector<std::shared_ptr<library::LibraryClass>> LibraryData;
+    std::int32_t LibraryIndex { 0 };
+    std::shared_ptr<library::LibraryClass> LibraryCurrent;
+
+    // When the category rows and the Duplicates, Missing and Other rows are
+    // shown: 0 never, 1 always, 2 only when they hold videos.
+    std::int32_t ShowAuthorsFolder { 1 };
+    std::int32_t ShowAlbumsFolder { 1 };
+    std::int32_t ShowGenresFolder { 1 };
+    std::int32_t ShowKeywordsFolder { 1 };
+    std::int32_t ShowDuplicatesFolder { 2 };
+    std::int32_t ShowMissingFolder { 2 };
+    std::int32_t ShowUnsupportedFolder { 2 };
+    bool DisplayShared { false };   // show other computers' shared playlists
+
+    // The browser's current view flags.
+    bool ShowNames { true };
+    bool ShowExtensions { false };
+    bool ShowLengths { true };
+    bool ShowRating { false };
+    bool ShowAuthors { true };
+    bool ShowAlbums { true };
+    bool ShowGenres { true };
+    bool ShowPlayCount { true };
+    bool ShowLastPlayed { true };
+    bool ShowFileSizes { true };
+    bool ShowNotes { true };
+    bool ShowDates { false };
+    bool ShowDimensions { false };
+    bool ShowKeywords { false };
+    bool ShowExtendedInfo { true };
+    bool ShowFilePaths { false };
+    bool ShowImportDates { false };
+    bool ShowFormats { false };
+
+    double VersionNumber { 0 };   // the program's version, set at start-up
+    bool MainWindow_launching { false };   // the main window is being opened
+    bool MainWindow_launched { false };   // the main window has opened
+    bool MainWinOpen { false };   // loaded and not quitting
+};
+
+}
+
+namespace movarn::SharingStuff {
+
+struct State {
+    // Some shared video recorded a change since the last sharing update.
+    bool sharing_values_updated { false };
+    bool ShareMovies { false };
+};
+
+}
+
+namespace movarn::model {
+
+// Every program-wide state of the model together, with the services it uses.
+struct ProgramState {
+    Variables::State variables;
+    SharingStuff::State sharing;
+    Services services;
+};
+
+// The state in use: the one installed by the innermost ScopedProgramState,
+// else one made on first use.
+[[nodiscard]] ProgramState& program_state();
+
+// Installs a fresh state for its lifetime and then puts the previous one
+// back: the application object owns one for the run, and each test its own.
+class ScopedProgramState final {
+public:
+    ScopedProgramState();
+    ~ScopedProgramState();
+    ScopedProgramState(const ScopedProgramState&) = delete;
+    ScopedProgramState& operator=(const ScopedProgramState&) = delete;
+
+    [[nodiscard]] ProgramState& get() { return *m_state; }
+
+private:
+    std::unique_ptr<ProgramState> m_state;
+    ProgramState* m_previous;
+};
+
+[[nodiscard]] inline Services& services() { return program_state().services; }
+
+}
+
+namespace movarn::Variables {
+[[nodiscard]] inline State& state() { return model::program_state().variables; }
+}
+
+namespace movarn::SharingStuff {
+[[nodiscard]] inline State& state() { return model::program_state().sharing; }
+}

@@ -1,0 +1,66 @@
+#include "model/Services.h"
+
+namespace movarn::model {
+
+namespace {
+
+class NullMainWindow final : public MainWindowServices {
+public:
+    std::int32_t MainSlider_Value() const override { return 0; }
+    const std::vector<ListBoxHeading>& ListBoxHeadings() const override { return m_headings; }
+    bool BackButton_Visible() const override { return false; }
+    std::vector<std::int32_t>& SearchNames() override { return m_search_names; }
+    void SortMovieData(std::int32_t) override { }
+    void UpdateSidebar(std::span<const std::int32_t>, std::span<const std::int32_t>, std::int32_t) override { }
+    bool ChromeDefault() const override { return false; }
+
+private:
+    std::vector<ListBoxHeading> m_headings;
+    std::vector<std::int32_t> m_search_names;
+};
+
+class NullSidebar final : public SidebarServices {
+public:
+    std::int32_t listIndex() const override { return -1; }
+    void setListIndex(std::int32_t) override { }
+    std::int32_t PrevIndex() const override { return -1; }
+    void SetPrevIndex(std::int32_t) override { }
+    std::int32_t curIndex() const override { return -1; }
+    void SetcurIndex(std::int32_t) override { }
+    std::int32_t num_shared_playlists() const override { return 0; }
+    void reload() override { }
+    std::int32_t numberOfVisibleChildren(std::int32_t) override { return 0; }
+};
+
+class NullArtwork final : public ArtworkServices {
+public:
+    std::shared_ptr<fw::Picture> ConvertedIcon() override { return nullptr; }
+    std::shared_ptr<fw::Picture> UpdatedIcon() override { return nullptr; }
+    std::shared_ptr<fw::Picture> AddedIcon() override { return nullptr; }
+    std::shared_ptr<fw::Picture> OnlineIcon() override { return nullptr; }
+    std::shared_ptr<fw::Picture> ChromeIcon() override { return nullptr; }
+};
+
+class NullLibraryStore final : public LibraryStoreServices {
+public:
+    std::optional<fw::FolderItem> MainFilesFolder(bool) override { return std::nullopt; }
+    std::optional<fw::FolderItem> TrashFilesFolder(bool) override { return std::nullopt; }
+};
+
+class NullSharedHelpers final : public SharedHelperServices {
+public:
+    bool CreateAlias(const fw::FolderItem&, const fw::FolderItem&, std::string_view) override { return false; }
+};
+
+}
+
+Services::Services()
+    : main_window(std::make_shared<NullMainWindow>())
+    , sidebar(std::make_shared<NullSidebar>())
+    , artwork(std::make_shared<NullArtwork>())
+    , library_store(std::make_shared<NullLibraryStore>())
+    , shared_helpers(std::make_shared<NullSharedHelpers>())
+{
+}
+
+}

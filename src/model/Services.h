@@ -1,0 +1,107 @@
+#pragma once
+
+#include "framework/files/FolderItem.h"
+#include "model/Forward.h"
+#include "model/ListBoxHeading.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the data model asks of subsystems built on top of it. Each is an
+// interface that the later subsystem implements; until it does, a null
+// implementation answers "nothing there" and does nothing. Tests install
+// fakes that record the calls.
+namespace movarn::model {
+
+// The main window: its thumbnail-size slider, list columns, player state,
+// shown list of video numbers, sorting and sidebar rebuild.
+class MainWindowServices {
+public:
+    virtual ~MainWindowServices() = default;
+
+    [[nodiscard]] virtual std::int32_t MainSlider_Value() const = 0;
+    // The list view's current columns in display order.
+    [[nodiscard]] virtual const std::vector<ListBoxHeading>& ListBoxHeadings() const = 0;
+    // True exactly while the window shows the player instead of the browser.
+    [[nodiscard]] virtual bool BackButton_Visible() const = 0;
+    // Video numbers shown for the selected sidebar row, in its holder row.
+    [[nodiscard]] virtual std::vector<std::int32_t>& SearchNames() = 0;
+    virtual void SortMovieData(std::int32_t sort_type) = 0;
+    // Checks the videos again against the live smart rows, rebuilds the
+    // automatic rows and refreshes the sidebar.
+    virtual void UpdateSidebar(std::span<const std::int32_t> changed_videos,
+        std::span<const std::int32_t> changed_rule_codes, std::int32_t smart_row) = 0;
+    // The system's default web browser is a Chrome.
+    [[nodiscard]] virtual bool ChromeDefault() const = 0;
+};
+
+// The sidebar list control ("ListBox1").
+class SidebarServices {
+public:
+    virtual ~SidebarServices() = default;
+
+    // Position in MovieData of the selected row, -1 for none.
+    [[nodiscard]] virtual std::int32_t listIndex() const = 0;
+    virtual void setListIndex(std::int32_t row) = 0;
+    [[nodiscard]] virtual std::int32_t PrevIndex() const = 0;
+    virtual void SetPrevIndex(std::int32_t row) = 0;
+    [[nodiscard]] virtual std::int32_t curIndex() const = 0;
+    virtual void SetcurIndex(std::int32_t row) = 0;
+    [[nodiscard]] virtual std::int32_t num_shared_playlists() const = 0;
+    // Forgets every row's cached indentation and child count.
+    virtual void reload() = 0;
+    // How many of the rows that descend from the row are shown.
+    [[nodiscard]] virtual std::int32_t numberOfVisibleChildren(std::int32_t row) = 0;
+};
+
+// Interface pictures of the artwork catalogue.
+class ArtworkServices {
+public:
+    virtual ~ArtworkServices() = default;
+
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> ConvertedIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> UpdatedIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> AddedIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> OnlineIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> ChromeIcon() = 0;
+};
+
+// The current library's media folders.
+class LibraryStoreServices {
+public:
+    virtual ~LibraryStoreServices() = default;
+
+    // The "All Videos" and "Trash" media folders of the current library;
+    // without_asking true never asks the user and answers nothing when the
+    // folder cannot be found.
+    [[nodiscard]] virtual std::optional<fw::FolderItem> MainFilesFolder(bool without_asking) = 0;
+    [[nodiscard]] virtual std::optional<fw::FolderItem> TrashFilesFolder(bool without_asking) = 0;
+};
+
+// The shared file helpers.
+class SharedHelperServices {
+public:
+    virtual ~SharedHelperServices() = default;
+
+    // Puts an alias of that name leading to target into folder, replacing
+    // what had the name; answers whether it was written.
+    virtual bool CreateAlias(const fw::FolderItem& folder, const fw::FolderItem& target, std::string_view name) = 0;
+};
+
+// The implementations in use; never null.
+struct Services {
+    Services();
+
+    std::shared_ptr<MainWindowServices> main_window;
+    std::shared_ptr<SidebarServices> sidebar;
+    std::shared_ptr<ArtworkServices> artwork;
+    std::shared_ptr<LibraryStoreServices> library_store;
+    std::shared_ptr<SharedHelperServices> shared_helpers;
+};
+
+}

@@ -1,0 +1,70 @@
+#include "model/fakes/FakeServices.h"
+
+namespace movarn::test {
+
+void FakeMainWindow::UpdateSidebar(std::span<const std::int32_t> changed_videos,
+    std::span<const std::int32_t> changed_codes, std::int32_t smart_row)
+{
+    sidebar_updates.push_back(std::to_string(changed_videos.size()) + "|" + std::to_string(changed_codes.size())
+        + "|" + std::to_string(smart_row));
+}
+
+void FakeSidebar::setListIndex(std::int32_t row)
+{
+    selections.push_back(row);
+    previous = current;
+    current = row;
+}
+
+std::int32_t FakeSidebar::numberOfVisibleChildren(std::int32_t row)
+{
+    const auto& rows = Variables::state().MovieData;
+    const auto descends = [&](std::size_t n) {
+        for (std::int32_t link = rows[n]->parent, steps = 0; link > 0 && steps < 1000; ++steps) {
+            if (link - 1 == row)
+                return true;
+            link = rows[static_cast<std::size_t>(link - 1)]->parent;
+        }
+        return false;
+    };
+    std::int32_t shown = 0;
+    for (auto n = static_cast<std::size_t>(row) + 1; n < rows.size() && descends(n); ++n)
+        shown += rows[n]->visible ? 1 : 0;
+    return shown;
+}
+
+bool FakeSharedHelpers::CreateAlias(const fw::FolderItem& folder, const fw::FolderItem& target, std::string_view name)
+{
+    aliases.push_back(folder.NativePath() + "|" + target.NativePath() + "|" + std::string(name));
+    return true;
+}
+
+ModelTest::ModelTest()
+{
+    model::Services& services = model::services();
+    services.main_window = main_window;
+    services.sidebar = sidebar;
+    services.artwork = artwork;
+    services.library_store = library_store;
+    services.shared_helpers = shared_helpers;
+}
+
+std::shared_ptr<model::MovieDatabase> ModelTest::add_row(const std::string& name, std::int32_t parent)
+{
+    auto row = std::make_shared<model::MovieDatabase>(false);
+    row->name = name;
+    row->type = 1;
+    row->parent = parent;
+    rows().push_back(row);
+    return row;
+}
+
+std::shared_ptr<model::MovieObject> ModelTest::video(const std::string& display_name)
+{
+    auto movie = std::make_shared<model::MovieObject>();
+    movie->display_name = display_name;
+    movie->name = display_name + ".mov";
+    return movie;
+}
+
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "model/MovieDatabase.h"
+#include "model/MovieObject.h"
+#include "model/ProgramState.h"
+#include "model/Services.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace movarn::test {
+
+class FakeMainWindow final : public model::MainWindowServices {
+public:
+    std::int32_t MainSlider_Value() const override { return slider_value; }
+    const std::vector<model::ListBoxHeading>& ListBoxHeadings() const override { return headings; }
+    bool BackButton_Visible() const override { return player_shown; }
+    std::vector<std::int32_t>& SearchNames() override { return search_names; }
+    void SortMovieData(std::int32_t sort_type) override { sorted_by.push_back(sort_type); }
+    void UpdateSidebar(std::span<const std::int32_t> changed_videos, std::span<const std::int32_t> changed_codes,
+        std::int32_t smart_row) override;
+    bool ChromeDefault() const override { return chrome_default; }
+
+    std::int32_t slider_value { 0 };
+    std::vector<model::ListBoxHeading> headings;
+    bool player_shown { false };
+    std::vector<std::int32_t> search_names;
+    bool chrome_default { false };
+    std::vector<std::int32_t> sorted_by;
+    // Each UpdateSidebar call, as "videos|codes|row" counts and row.
+    std::vector<std::string> sidebar_updates;
+};
+
+// A sidebar whose selected row (curIndex) and previous row are plain values;
+// its counts walk MovieData as the real control does.
+class FakeSidebar final : public model::SidebarServices {
+public:
+    std::int32_t listIndex() const override { return current; }
+    void setListIndex(std::int32_t row) override;
+    std::int32_t PrevIndex() const override { return previous; }
+    void SetPrevIndex(std::int32_t row) override { previous = row; }
+    std::int32_t curIndex() const override { return current; }
+    void SetcurIndex(std::int32_t row) override { current = row; }
+    std::int32_t num_shared_playlists() const override { return shared_playlists; }
+    void reload() override { ++reloads; }
+    std::int32_t numberOfVisibleChildren(std::int32_t row) override;
+
+    std::int32_t previous { -1 };
+    std::int32_t current { -1 };
+    std::int32_t shared_playlists { 0 };
+    std::int32_t reloads { 0 };
+    std::vector<std::int32_t> selections;
+};
+
+// Answers no pictures; records which icon was asked for.
+class FakeArtwork final : public model::ArtworkServices {
+public:
+    std::shared_ptr<fw::Picture> ConvertedIcon() override { return ask("ConvertedIcon"); }
+    std::shared_ptr<fw::Picture> UpdatedIcon() override { return ask("UpdatedIcon"); }
+    std::shared_ptr<fw::Picture> AddedIcon() override { return ask("AddedIcon"); }
+    std::shared_ptr<fw::Picture> OnlineIcon() override { return ask("OnlineIcon"); }
+    std::shared_ptr<fw::Picture> ChromeIcon() override { return ask("ChromeIcon"); }
+
+    std::vector<std::string> asked;
+
+private:
+    std::shared_ptr<fw::Picture> ask(const char* icon)
+    {
+        asked.emplace_back(icon);
+        return nullptr;
+    }
+};
+
+class FakeLibraryStore final : public model::LibraryStoreServices {
+public:
+    std::optional<fw::FolderItem> MainFilesFolder(bool) override { return main_folder; }
+    std::optional<fw::FolderItem> TrashFilesFolder(bool) override { return trash_folder; }
+
+    std::optional<fw::FolderItem> main_folder;
+    std::optional<fw::FolderItem> trash_folder;
+};
+
+class FakeSharedHelpers final : public model::SharedHelperServices {
+public:
+    bool CreateAlias(const fw::FolderItem& folder, const fw::FolderItem& target, std::string_view name) override;
+
+    // Each alias asked for, as "folder|target|name" paths.
+    std::vector<std::string> aliases;
+};
+
+// A fresh program state with fakes installed, and helpers to lay out rows.
+class ModelTest : public ::testing::Test {
+protected:
+    ModelTest();
+
+    [[nodiscard]] static Variables::State& globals() { return Variables::state(); }
+    [[nodiscard]] static std::vector<std::shared_ptr<model::MovieDatabase>>& rows() { return globals().MovieData; }
+    // Appends a row (kind 1 unless told) and answers it.
+    std::shared_ptr<model::MovieDatabase> add_row(const std::string& name, std::int32_t parent = 0);
+    [[nodiscard]] static std::shared_ptr<model::MovieObject> video(const std::string& display_name);
+
+    model::ScopedProgramState m_state;
+    std::shared_ptr<FakeMainWindow> main_window { std::make_shared<FakeMainWindow>() };
+    std::shared_ptr<FakeSidebar> sidebar { std::make_shared<FakeSidebar>() };
+    std::shared_ptr<FakeArtwork> artwork { std::make_shared<FakeArtwork>() };
+    std::shared_ptr<FakeLibraryStore> library_store { std::make_shared<FakeLibraryStore>() };
+    std::shared_ptr<FakeSharedHelpers> shared_helpers { std::make_shared<FakeSharedHelpers>() };
+};
+
+}
