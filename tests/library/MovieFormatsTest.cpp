@@ -1,5 +1,7 @@
 #include "library/MovieFormats.h"
 
+#include "LoadedMovieFormats.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,12 +12,7 @@ namespace {
 
 class MovieFormatsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Variables::movie_formats.clear();
-        library::LoadMovieFormats();
-    }
-    void TearDown() override { Variables::movie_formats.clear(); }
+    test::LoadedMovieFormats m_formats;
 };
 
 }
