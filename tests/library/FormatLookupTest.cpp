@@ -49,6 +49,7 @@ TEST(FormatLookup, KeysMatchInEitherLetterCase)
         { Table::Video, "mp3", std::nullopt },
         { Table::Video, ".mov", std::nullopt },
         { Table::Video, "", std::nullopt },
+        { Table::Video, "m\xFFv", std::nullopt },   // not UTF-8, as a Linux file name may be
         { Table::Audio, "wma", std::nullopt },
         { Table::Audio, "mka", std::nullopt },
         { Table::Audio, "WAV", 17 },
