@@ -28,8 +28,9 @@ std::int64_t now_microseconds()
 
 }
 
-Task::Task(std::function<void()> task_body)
-    : body(std::move(task_body))
+Task::Task(std::uint64_t task_id, std::function<void()> task_body)
+    : id(task_id)
+    , body(std::move(task_body))
     , fiber([this] {
         try {
             body();
@@ -51,7 +52,7 @@ Scheduler::~Scheduler() = default;
 
 TaskPtr Scheduler::start(std::function<void()> body)
 {
-    auto task = std::make_shared<Task>(std::move(body));
+    auto task = std::make_shared<Task>(++m_last_task_id, std::move(body));
     m_tasks.push_back(task);
     m_runtime.reschedule();
     return task;
@@ -95,6 +96,11 @@ void Scheduler::wait_until(const std::function<bool()>& ready, Interruptible int
     }
     task.wait_ready = nullptr;
     task.interruptible = Interruptible::Yes;
+    // A kill that came during an uninterruptible wait ends the thread now.
+    if (task.kill_requested && !task.kill_delivered) {
+        task.kill_delivered = true;
+        throw ThreadKilled {};
+    }
 }
 
 void Scheduler::sleep(Task& task, std::int64_t wake_at_microseconds, bool wake_early)
@@ -138,12 +144,14 @@ void Scheduler::kill(Task& task)
         task.kill_delivered = true;
         throw ThreadKilled {};
     }
-    if (!task.fiber.started()) {
-        const auto found = std::find_if(m_tasks.begin(), m_tasks.end(), [&](const TaskPtr& t) { return t.get() == &task; });
-        if (found != m_tasks.end())
-            finish(*found);
+    const auto found = std::find_if(m_tasks.begin(), m_tasks.end(), [&](const TaskPtr& t) { return t.get() == &task; });
+    if (found == m_tasks.end())
         return;
-    }
+    const TaskPtr held = *found;
+    if (!task.fiber.started())
+        finish(held);
+    else if (!m_current && !m_in_round && can_run(task, now_microseconds(), false))
+        run_task(held);   // unwinds it now, from the main context
     m_runtime.reschedule();
 }
 
@@ -273,8 +281,12 @@ void Scheduler::wait_on_main_context(const std::function<bool()>& ready)
         if (has_ready())
             continue;
         const std::optional<std::int64_t> wake = next_wake();
-        if (!wake && m_runtime.workers_in_flight() == 0)
+        if (!wake && m_runtime.workers_in_flight() == 0) {
+            // Work that ended just now has already made ready() true.
+            if (ready())
+                break;
             throw RuntimeException(0, "the main context waits for a thread that can never go on");
+        }
         std::int64_t wait = longest_idle_wait_microseconds;
         if (wake)
             wait = std::clamp<std::int64_t>(*wake - now_microseconds(), 0, wait);

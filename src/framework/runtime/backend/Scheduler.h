@@ -22,8 +22,9 @@ enum class Interruptible { Yes, No };
 
 // One run of a cooperative thread, from Run to the end of its body.
 struct Task {
-    explicit Task(std::function<void()> task_body);
+    Task(std::uint64_t task_id, std::function<void()> task_body);
 
+    std::uint64_t id;                   // from 1, never reused
     std::function<void()> body;
     Fiber fiber;
     TaskState state { TaskState::Running };
@@ -56,6 +57,8 @@ public:
     [[nodiscard]] static bool in_thread();
     // The thread running now, or nullptr on the main context.
     [[nodiscard]] Task* current() const { return m_current; }
+    // Who runs now: the running thread's id, or 0 for the main context.
+    [[nodiscard]] std::uint64_t current_context_id() const { return m_current ? m_current->id : 0; }
 
     // Gives way. In a thread: the others and the main context run first. On
     // the main context: every ready thread gets one turn.
@@ -95,6 +98,7 @@ private:
     Runtime& m_runtime;
     std::vector<TaskPtr> m_tasks;   // in the order of their turns
     Task* m_current { nullptr };
+    std::uint64_t m_last_task_id { 0 };
     bool m_in_round { false };
 };
 
