@@ -189,3 +189,31 @@ TEST(CanvasMouse, MenuKeyIsAContextualClickAtTheMouseOverTheCanvas)
     EXPECT_EQ(window->events, expected);
     window->Close();
 }
+
+TEST(CanvasMouse, HoverAndFocusEventsFollowTheUser)
+{
+    auto window = fw::make_window<RecordingWindow>();
+    window->Pad->MouseEnter = [&] { window->record("enter"); };
+    window->Pad->MouseExit = [&] { window->record("exit"); };
+    window->Pad->MouseMove = [&](int x, int y) { window->record("move " + std::to_string(x) + "," + std::to_string(y)); };
+    window->Pad->GotFocus = [&] { window->record("got focus"); };
+    window->Pad->LostFocus = [&] { window->record("lost focus"); };
+    window->Show();
+    GuiDriver::run_pending();
+    EXPECT_EQ(window->Focus(), window->Pad) << "the first control that takes the focus has it";
+    window->Pad->SetFocus();
+    auto* other = window->add<fw::Canvas>("Other");
+    other->SetBounds(150, 0, 20, 20);
+    other->SetAcceptFocus(true);
+    other->SetFocus();
+    GuiDriver::run_pending();
+    GuiDriver driver;
+    driver.mouse_move(*window, 5, 5);
+    driver.mouse_move(*window, 40, 50);
+    driver.mouse_move(*window, 200, 140);
+    window->Pad->SetFocus();
+    GuiDriver::run_pending();
+    const std::vector<std::string> expected { "got focus", "lost focus", "enter", "move 20,20", "exit", "got focus" };
+    EXPECT_EQ(window->events, expected);
+    window->Close();
+}

@@ -97,6 +97,30 @@ TEST(Window, ClosingFromItsOwnButtonLetsTheHandlerFinish)
     EXPECT_TRUE(watch.expired()) << "let go once the event had returned";
 }
 
+TEST(Window, ActivationRaisesActivateThenEnableMenuItems)
+{
+    struct Active final : fw::Window {
+        Active()
+        {
+            SetBounds(100, 100, 200, 100);
+            Activate = [this] { log.push_back("Activate"); };
+            Deactivate = [this] { log.push_back("Deactivate"); };
+            EnableMenuItems = [this] { log.push_back("EnableMenuItems"); };
+        }
+        std::vector<std::string> log;
+    };
+    auto first = fw::make_window<Active>();
+    first->Show();
+    GuiDriver::run_pending();
+    auto second = fw::make_window<Active>();
+    second->Show();
+    GuiDriver::run_pending();
+    EXPECT_EQ(first->log, (std::vector<std::string> { "Activate", "EnableMenuItems", "Deactivate" }));
+    EXPECT_EQ(second->log, (std::vector<std::string> { "Activate", "EnableMenuItems" }));
+    second->Close();
+    first->Close();
+}
+
 TEST(Window, FarOffScreenKeepsItsPlaceButStaysHidden)
 {
     struct Parked final : fw::Window {
