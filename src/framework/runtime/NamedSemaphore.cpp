@@ -39,7 +39,11 @@ bool is_valid_name(const std::string& name)
 
 std::string NamedSemaphore::name_for_user(std::string_view base)
 {
-    return "/" + std::string(base) + "." + std::to_string(::getuid());
+    std::string name = "/";
+    name.append(base);
+    name.append(".");
+    name.append(std::to_string(::getuid()));
+    return name;
 }
 
 Result<NamedSemaphore> NamedSemaphore::open(const std::string& name, unsigned initial_value)

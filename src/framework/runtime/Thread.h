@@ -24,7 +24,8 @@ enum class ThreadState { Running = 0, Waiting = 1, Suspended = 2, Sleeping = 3, 
 //
 // The body is RunEvent, bound by the owner or by a subclass's constructor.
 // An exception that escapes it ends the thread and reaches the application's
-// UnhandledException. Destroying a running thread kills it first.
+// UnhandledException on the main context. Destroying a running thread kills
+// it and waits for its end.
 class Thread {
 public:
     Thread();
@@ -45,9 +46,12 @@ public:
     // fw::clock(); with wake_early, the thread may wake as soon as no other
     // thread is ready. On another thread: it gets no turn until then. May yield.
     void Sleep(std::int64_t milliseconds, bool wake_early = false);
-    // Ends the thread: its stack unwinds from its current yield point (at once
-    // when it kills itself). A thread waiting for a BlockingCall ends when
-    // that work returns.
+    // Ends the thread: its stack unwinds from the yield point where it waits,
+    // before Kill returns when called from the main context, at its next turn
+    // when called from another thread, and at once when it kills itself. A
+    // thread waiting for a BlockingCall ends when that work has returned.
+    // A subclass whose body uses its own members kills the thread in its
+    // destructor, before those members go.
     void Kill();
     [[nodiscard]] ThreadState State() const;
 

@@ -1,10 +1,7 @@
 #include "framework/runtime/Thread.h"
 
 #include "framework/base/Exceptions.h"
-#include "framework/runtime/Application.h"
-#include "framework/runtime/ExceptionGuard.h"
 #include "framework/runtime/Timer.h"
-#include "framework/runtime/backend/Runtime.h"
 #include "framework/time/Clock.h"
 #include "support/EventLoop.h"
 
@@ -17,27 +14,7 @@ namespace {
 
 using fw::ThreadState;
 
-void run_pass()
-{
-    fw::backend::runtime().run_pass();
-}
-
-// Collects what reaches the unhandled-exception hook during one test.
-class CollectUnhandled final {
-public:
-    CollectUnhandled()
-    {
-        fw::Application::current()->UnhandledException = [this](const std::exception_ptr& error) {
-            messages.push_back(fw::describe_exception(error));
-            return true;
-        };
-    }
-    ~CollectUnhandled() { fw::Application::current()->UnhandledException.clear(); }
-    CollectUnhandled(const CollectUnhandled&) = delete;
-    CollectUnhandled& operator=(const CollectUnhandled&) = delete;
-
-    std::vector<std::string> messages;
-};
+using movarn::test::run_pass;
 
 TEST(Thread, ThreadsAndTheMainContextInterleaveOnlyAtYields)
 {
@@ -170,7 +147,7 @@ TEST(Thread, AThreadThatKillsItselfEndsThere)
 
 TEST(Thread, AnEscapedExceptionReachesTheUnhandledExceptionHook)
 {
-    CollectUnhandled unhandled;
+    movarn::test::CollectUnhandledExceptions unhandled;
     fw::Thread thread;
     thread.RunEvent = [] {
         fw::yield();

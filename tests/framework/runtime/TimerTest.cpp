@@ -1,9 +1,8 @@
 #include "framework/runtime/Timer.h"
 
-#include "framework/runtime/Application.h"
-#include "framework/runtime/backend/Runtime.h"
 #include "framework/runtime/backend/TrackingLoop.h"
 #include "framework/time/Clock.h"
+#include "support/EventLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +13,20 @@
 namespace {
 
 using fw::TimerMode;
+using movarn::test::run_pass;
 
-void run_pass()
-{
-    fw::backend::runtime().run_pass();
-}
+// A timer on a manual clock, counting its actions.
+class TimerTest : public testing::Test {
+protected:
+    TimerTest() { timer.Action = [this] { ++actions; }; }
 
-// Moves the manual clock in steps of a millisecond, with a pass of the loop
-// after each step, as a busy loop would.
-void let_time_pass(fw::ManualClock& clock, int milliseconds)
-{
-    for (int i = 0; i < milliseconds; ++i) {
-        clock.advance_microseconds(1000);
-        run_pass();
-    }
-}
+    void let_time_pass(int milliseconds) { movarn::test::let_time_pass(clock, milliseconds); }
+
+    fw::ManualClock clock;
+    fw::ScopedClock use { clock };
+    fw::Timer timer;
+    int actions { 0 };
+};
 
 struct ModeCase {
     TimerMode mode;
@@ -37,20 +35,22 @@ struct ModeCase {
     TimerMode mode_afterwards;
 };
 
-class TimerModes : public testing::TestWithParam<ModeCase> { };
+std::string mode_case_name(const testing::TestParamInfo<ModeCase>& info)
+{
+    static constexpr const char* mode_names[] = { "Off", "Single", "Multiple" };
+    return std::string(mode_names[static_cast<int>(info.param.mode)]) + "After"
+        + std::to_string(info.param.elapsed_milliseconds) + "ms";
+}
+
+class TimerModes : public TimerTest, public testing::WithParamInterface<ModeCase> { };
 
 TEST_P(TimerModes, FireTheRightNumberOfTimes)
 {
     const ModeCase& c = GetParam();
-    fw::ManualClock clock;
-    fw::ScopedClock use(clock);
-    int actions = 0;
-    fw::Timer timer;
-    timer.Action = [&] { ++actions; };
     timer.SetPeriod(100);
     timer.SetMode(c.mode);
 
-    let_time_pass(clock, c.elapsed_milliseconds);
+    let_time_pass(c.elapsed_milliseconds);
 
     EXPECT_EQ(actions, c.expected_actions);
     EXPECT_EQ(timer.Mode(), c.mode_afterwards);
@@ -63,23 +63,21 @@ INSTANTIATE_TEST_SUITE_P(Timer, TimerModes,
         ModeCase { TimerMode::Single, 350, 1, TimerMode::Off },
         ModeCase { TimerMode::Multiple, 99, 0, TimerMode::Multiple },
         ModeCase { TimerMode::Multiple, 100, 1, TimerMode::Multiple },
-        ModeCase { TimerMode::Multiple, 350, 3, TimerMode::Multiple }));
+        ModeCase { TimerMode::Multiple, 350, 3, TimerMode::Multiple }),
+    mode_case_name);
 
-TEST(Timer, PeriodZeroFiresAtTheNextPassNotInTheCurrentOne)
+TEST_F(TimerTest, PeriodZeroFiresAtTheNextPassNotInTheCurrentOne)
 {
-    fw::ManualClock clock;
-    fw::ScopedClock use(clock);
     std::vector<std::string> log;
     fw::Timer second;
     second.SetPeriod(0);
     second.Action = [&] { log.push_back("second"); };
-    fw::Timer first;
-    first.SetPeriod(0);
-    first.Action = [&] {
+    timer.SetPeriod(0);
+    timer.Action = [&] {
         log.push_back("first");
         second.SetMode(TimerMode::Single);
     };
-    first.SetMode(TimerMode::Single);
+    timer.SetMode(TimerMode::Single);
 
     run_pass();
     EXPECT_EQ(log, std::vector<std::string> { "first" });
@@ -87,12 +85,9 @@ TEST(Timer, PeriodZeroFiresAtTheNextPassNotInTheCurrentOne)
     EXPECT_EQ(log, (std::vector<std::string> { "first", "second" }));
 }
 
-TEST(Timer, RepeatingPeriodZeroFiresOncePerPass)
+TEST_F(TimerTest, RepeatingPeriodZeroFiresOncePerPass)
 {
-    int actions = 0;
-    fw::Timer timer;
     timer.SetPeriod(0);
-    timer.Action = [&] { ++actions; };
     timer.SetMode(TimerMode::Multiple);
     for (int i = 0; i < 3; ++i)
         run_pass();
@@ -101,97 +96,71 @@ TEST(Timer, RepeatingPeriodZeroFiresOncePerPass)
     EXPECT_EQ(actions, 3);
 }
 
-TEST(Timer, ResetAndANewPeriodStartAgainFromNow)
+TEST_F(TimerTest, ResetAndANewPeriodStartAgainFromNow)
 {
-    fw::ManualClock clock;
-    fw::ScopedClock use(clock);
-    int actions = 0;
-    fw::Timer timer;
-    timer.Action = [&] { ++actions; };
     timer.SetPeriod(100);
     timer.SetMode(TimerMode::Single);
 
-    let_time_pass(clock, 60);
+    let_time_pass(60);
     timer.Reset();
-    let_time_pass(clock, 99);
+    let_time_pass(99);
     EXPECT_EQ(actions, 0);
     timer.SetPeriod(50);
-    let_time_pass(clock, 49);
+    let_time_pass(49);
     EXPECT_EQ(actions, 0);
-    let_time_pass(clock, 1);
+    let_time_pass(1);
     EXPECT_EQ(actions, 1);
 }
 
-TEST(Timer, SwitchingBetweenSingleAndMultipleKeepsTheSchedule)
+TEST_F(TimerTest, SwitchingBetweenSingleAndMultipleKeepsTheSchedule)
 {
-    fw::ManualClock clock;
-    fw::ScopedClock use(clock);
-    int actions = 0;
-    fw::Timer timer;
-    timer.Action = [&] { ++actions; };
     timer.SetPeriod(100);
     timer.SetMode(TimerMode::Multiple);
-    let_time_pass(clock, 60);
+    let_time_pass(60);
     timer.SetMode(TimerMode::Single);
-    let_time_pass(clock, 40);
+    let_time_pass(40);
     EXPECT_EQ(actions, 1);
-    let_time_pass(clock, 200);
+    let_time_pass(200);
     EXPECT_EQ(actions, 1);
 }
 
-TEST(Timer, ADisabledTimerDoesNotFire)
+TEST_F(TimerTest, ADisabledTimerDoesNotFire)
 {
-    fw::ManualClock clock;
-    fw::ScopedClock use(clock);
-    int actions = 0;
-    fw::Timer timer;
-    timer.Action = [&] { ++actions; };
     timer.SetPeriod(10);
     timer.SetMode(TimerMode::Multiple);
     timer.SetEnabled(false);
-    let_time_pass(clock, 50);
+    let_time_pass(50);
     EXPECT_EQ(actions, 0);
     timer.SetEnabled(true);
-    let_time_pass(clock, 10);
+    let_time_pass(10);
     EXPECT_EQ(actions, 1);
 }
 
-TEST(Timer, WaitsForTheEndOfAModalTrackingLoop)
+TEST_F(TimerTest, WaitsForTheEndOfAModalTrackingLoop)
 {
-    fw::ManualClock clock;
-    fw::ScopedClock use(clock);
-    int actions = 0;
-    fw::Timer timer;
-    timer.Action = [&] { ++actions; };
     timer.SetPeriod(10);
     timer.SetMode(TimerMode::Single);
     {
         fw::backend::TrackingLoopScope tracking;
-        let_time_pass(clock, 50);
+        let_time_pass(50);
         EXPECT_EQ(actions, 0);
     }
     run_pass();
     EXPECT_EQ(actions, 1);
 }
 
-TEST(Timer, AnActionThatThrowsDoesNotStopTheTimer)
+TEST_F(TimerTest, AnActionThatThrowsDoesNotStopTheTimer)
 {
-    fw::ManualClock clock;
-    fw::ScopedClock use(clock);
-    int unhandled = 0;
-    fw::Application::current()->UnhandledException = [&](const std::exception_ptr&) { return ++unhandled > 0; };
-    int actions = 0;
-    fw::Timer timer;
+    movarn::test::CollectUnhandledExceptions unhandled;
     timer.Action = [&] {
         ++actions;
         throw std::runtime_error("action failed");
     };
     timer.SetPeriod(10);
     timer.SetMode(TimerMode::Multiple);
-    let_time_pass(clock, 20);
-    fw::Application::current()->UnhandledException.clear();
+    let_time_pass(20);
     EXPECT_EQ(actions, 2);
-    EXPECT_EQ(unhandled, 2);
+    EXPECT_EQ(unhandled.messages, (std::vector<std::string> { "action failed", "action failed" }));
 }
 
 }

@@ -1,8 +1,8 @@
 #include "framework/runtime/bzTimer.h"
 
-#include "framework/runtime/backend/Runtime.h"
 #include "framework/runtime/backend/TrackingLoop.h"
 #include "framework/time/Clock.h"
+#include "support/EventLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,7 @@ class BzTimerTest : public testing::Test {
 protected:
     BzTimerTest() { timer.Action = [this] { ++actions; }; }
 
-    void let_time_pass(int milliseconds)
-    {
-        for (int i = 0; i < milliseconds; ++i) {
-            clock.advance_microseconds(1000);
-            fw::backend::runtime().run_pass();
-        }
-    }
+    void let_time_pass(int milliseconds) { movarn::test::let_time_pass(clock, milliseconds); }
 
     fw::ManualClock clock;
     fw::ScopedClock use { clock };

@@ -40,7 +40,8 @@ public:
     [[nodiscard]] int tracking_depth() const;
     void set_tracking_depth(int depth);
 
-    // Runs the job on the worker pool; done runs there too, after it.
+    // Runs the job on the worker pool, then wakes the main thread. The job
+    // must not throw.
     void run_on_worker(std::function<void()> job);
     [[nodiscard]] int workers_in_flight() const;
     // Any thread: wakes the main thread (a reschedule, and a main context

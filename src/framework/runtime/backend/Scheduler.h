@@ -55,8 +55,6 @@ public:
 
     // True inside a cooperative thread.
     [[nodiscard]] static bool in_thread();
-    // The thread running now, or nullptr on the main context.
-    [[nodiscard]] Task* current() const { return m_current; }
     // Who runs now: the running thread's id, or 0 for the main context.
     [[nodiscard]] std::uint64_t current_context_id() const { return m_current ? m_current->id : 0; }
 
