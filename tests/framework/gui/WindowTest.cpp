@@ -166,7 +166,40 @@ TEST(Window, BoundsKeepToTheSizeLimitsAndRaiseMovedAndResized)
     window->SetResizable(false);
     window->SetBounds(30, 40, 500, 400);
     EXPECT_EQ(window->Width(), 500) << "the program may still size a fixed window";
+    const QWidget& widget = *fw::backend::WindowAccess::peer(*window).widget;
+    EXPECT_EQ(widget.minimumSize(), QSize(500, 400)) << "the user may not";
+    EXPECT_EQ(widget.maximumSize(), QSize(500, 400));
+    window->SetResizable(true);
+    EXPECT_EQ(widget.minimumSize(), QSize(200, 150));
     window->Close();
+}
+
+TEST(Window, FrameKindsBecomeTheDesktopsWindowTypes)
+{
+    struct Framed final : fw::Window {
+        explicit Framed(int frame) { SetFrame(frame); }
+    };
+    struct Case {
+        int frame;
+        Qt::WindowType type;
+        bool modal;
+        bool on_top;
+    };
+    const std::vector<Case> cases {
+        { fw::Window::DocumentFrame, Qt::Window, false, false },
+        { fw::Window::MovableModalFrame, Qt::Dialog, true, false },
+        { fw::Window::FloatingFrame, Qt::Tool, false, false },
+        { fw::Window::GlobalFloatingFrame, Qt::Tool, false, true },
+    };
+    for (const auto& c : cases) {
+        auto window = fw::make_window<Framed>(c.frame);
+        const QWidget& widget = *fw::backend::WindowAccess::peer(*window).widget;
+        EXPECT_EQ(widget.windowType(), c.type) << c.frame;
+        EXPECT_EQ(widget.isModal(), c.modal) << c.frame;
+        EXPECT_EQ(widget.windowFlags().testFlag(Qt::WindowStaysOnTopHint), c.on_top) << c.frame;
+        EXPECT_EQ(window->Frame(), c.frame);
+        window->Close();
+    }
 }
 
 TEST(Window, FindsControlsByNameAndIndexIgnoringCase)
