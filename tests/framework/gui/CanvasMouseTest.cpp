@@ -1,6 +1,7 @@
 #include "framework/gui/Canvas.h"
 #include "framework/gui/Keys.h"
 #include "framework/gui/Window.h"
+#include "framework/gui/backend/WindowPeer.h"
 #include "framework/time/Clock.h"
 #include "support/gui/GuiDriver.h"
 
@@ -105,6 +106,7 @@ TEST(CanvasMouse, HeldPressRepeatsDragWhileTheMouseStandsStill)
     clock.advance_microseconds(20'000);
     GuiDriver::run_pending();
     EXPECT_EQ(drags_only(window->events).size(), 3U) << "no drag after the release";
+    for (const auto& e : window->events) std::printf("%s\n", e.c_str());
     EXPECT_EQ(window->events.back(), "up 30,20");
     window->Close();
 }
@@ -215,5 +217,33 @@ TEST(CanvasMouse, HoverAndFocusEventsFollowTheUser)
     GuiDriver::run_pending();
     const std::vector<std::string> expected { "got focus", "lost focus", "enter", "move 20,20", "exit", "got focus" };
     EXPECT_EQ(window->events, expected);
+    window->Close();
+}
+
+TEST(CanvasMouse, AReleaseTheCanvasNeverSawEndsThePress)
+{
+    fw::ManualClock clock;
+    const fw::ScopedClock scoped(clock);
+    auto window = fw::make_window<RecordingWindow>();
+    struct Popup final : fw::Window {
+        Popup() { SetBounds(600, 150, 100, 100); }
+    };
+    auto popup = fw::make_window<Popup>();
+    // Like a contextual menu opened from MouseDown: another window takes
+    // the mouse, and the release goes to it.
+    window->Pad->MouseDown = [&](int, int) {
+        fw::backend::WindowAccess::peer(*popup).widget->grabMouse();
+        return true;
+    };
+    GuiDriver driver;
+    driver.mouse_down(*window, 50, 50);
+    driver.mouse_up(*window, 50, 50);
+    fw::backend::WindowAccess::peer(*popup).widget->releaseMouse();
+    for (int step = 0; step < 3; ++step) {
+        clock.advance_microseconds(20'000);
+        GuiDriver::run_pending();
+    }
+    EXPECT_EQ(window->events, std::vector<std::string> { "up 30,20" }) << "ended at the next repeat, without a drag";
+    popup->Close();
     window->Close();
 }
