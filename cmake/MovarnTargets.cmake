@@ -22,15 +22,18 @@ function(movarn_module name)
     movarn_warnings(${name})
 endfunction()
 
-# movarn_test(NAME [APPLICATION_MAIN] SOURCES ... DEPENDS ...)
+# movarn_test(NAME [APPLICATION_MAIN | GUI_MAIN] SOURCES ... DEPENDS ...)
 # One GoogleTest executable; ctest finds its tests one by one. With
 # APPLICATION_MAIN its main makes the fw::Application first, for tests of
-# the event loop, threads and timers.
+# the event loop, threads and timers; with GUI_MAIN it makes the windowed
+# fw::DesktopApplication on a fake desktop, for tests of windows.
 function(movarn_test name)
-    cmake_parse_arguments(ARG "APPLICATION_MAIN" "" "SOURCES;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "APPLICATION_MAIN;GUI_MAIN" "" "SOURCES;DEPENDS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     if(ARG_APPLICATION_MAIN)
         set(main_library movarn_test_application_main)
+    elseif(ARG_GUI_MAIN)
+        set(main_library movarn_test_gui_main)
     else()
         set(main_library GTest::gtest_main)
     endif()

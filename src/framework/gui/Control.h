@@ -86,8 +86,8 @@ public:
     [[nodiscard]] Picture capture() const;
 
     Event<void()> Open;
-    // The Close event (named like the window's): the window is closing.
-    Event<void()> Closing;
+    // The window is closing.
+    Event<void()> Close;
     Event<bool(int x, int y)> MouseDown;
     Event<void(int x, int y)> MouseDrag;
     Event<void(int x, int y)> MouseUp;

@@ -46,6 +46,10 @@ ScreenInfo Screen(int index)
 Color HighlightColor() { return desktop().highlight_color(); }
 Color TextColor() { return desktop().text_color(); }
 
+void Beep() { desktop().beep(); }
+void ShowMouseCursor() { desktop().set_cursor_visible(true); }
+void HideMouseCursor() { desktop().set_cursor_visible(false); }
+
 int System::MouseX() { return desktop().mouse_x(); }
 int System::MouseY() { return desktop().mouse_y(); }
 bool System::MouseDown() { return desktop().mouse_button_down(); }

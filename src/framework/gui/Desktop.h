@@ -30,10 +30,10 @@ struct ModifierKeys {
     bool control { false };
 };
 
-// What the program asks of the desktop around it. The framework reads it
+// What the program asks of the desktop around it. The framework reaches it
 // through desktop(); tests install their own with ScopedDesktop so that
 // screens, the mouse, the keyboard, colours and the interface font are the
-// same on every machine.
+// same on every machine, and so that they can see beeps and requests.
 class Desktop {
 public:
     virtual ~Desktop() = default;
@@ -46,6 +46,15 @@ public:
     [[nodiscard]] virtual Color highlight_color() const = 0;
     [[nodiscard]] virtual Color text_color() const = 0;
     [[nodiscard]] virtual std::string system_font_family() const = 0;
+    // Whether one of the program's windows is the active one.
+    [[nodiscard]] virtual bool program_is_frontmost() const = 0;
+
+    // What the program asks the desktop to do.
+    virtual void beep() const = 0;
+    // Marks the program's windows as wanting attention while another program
+    // is in front.
+    virtual void request_attention() const = 0;
+    virtual void set_cursor_visible(bool visible) const = 0;
 };
 
 // The desktop in use: the real one unless a test installed another.
@@ -71,6 +80,10 @@ private:
 
 [[nodiscard]] Color HighlightColor();
 [[nodiscard]] Color TextColor();
+
+void Beep();
+void ShowMouseCursor();
+void HideMouseCursor();
 
 namespace System {
 // The mouse in global coordinates, and whether a button is held.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace fw {
 
@@ -20,5 +21,11 @@ struct FontSpec {
 };
 
 inline constexpr int default_text_size = 12;
+
+// The width in pixels of the text drawn in that style, as Graphics'
+// StringWidth measures it, for code that measures without drawing (an
+// implementation of a text-measuring interface that non-window code is
+// given). Needs the application object.
+[[nodiscard]] double string_width(std::string_view text, const FontSpec& font);
 
 }

@@ -6,7 +6,6 @@
 #include "framework/gui/backend/QtConvert.h"
 
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QTextLayout>
 
 #include <limits>
@@ -186,7 +185,7 @@ void Graphics::DrawString(std::string_view text, int x, int y, int wrap_width)
 
 double Graphics::StringWidth(std::string_view text) const
 {
-    return QFontMetricsF(backend::qt_font(m_impl->font)).horizontalAdvance(backend::to_qstring(text));
+    return string_width(text, m_impl->font);
 }
 
 double Graphics::StringHeight(std::string_view text, int wrap_width) const

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace fw {
 
@@ -82,8 +81,8 @@ public:
     // Show brings the window to the front and makes it active.
     void Show();
     void Hide();
-    // Raises Closing for the window and its controls, hides the window and
-    // lets it go; once closed it does nothing more.
+    // Raises Close for the controls and CloseEvent for the window, hides it
+    // and lets it go; once closed it does nothing more.
     void Close();
     [[nodiscard]] bool is_closed() const;
     // Repaint now, or mark for repainting at the next update.
@@ -121,9 +120,9 @@ public:
     [[nodiscard]] Picture capture() const;
 
     Event<void()> Open;
-    // The Close event, named apart from the Close method: raised while the
-    // window closes, before its controls' Closing.
-    Event<void()> Closing;
+    // The Close event (named apart from the Close method): raised while the
+    // window closes, after its controls' Close events.
+    Event<void()> CloseEvent;
     Event<void()> Activate;
     Event<void()> Deactivate;
     Event<void(Graphics& g)> Paint;

@@ -133,6 +133,7 @@ TEST(Graphics, TextMeasuresInTheSystemFontAtPixelSizes)
     EXPECT_DOUBLE_EQ(default_width, 90.125);
     EXPECT_EQ(g.TextAscent(), 11);
     EXPECT_EQ(g.TextHeight(), 14);
+    EXPECT_DOUBLE_EQ(fw::string_width("Movarn Library", g.font()), default_width) << "measured without a picture";
 }
 
 TEST(Graphics, WrappedTextTakesOneTextHeightPerLine)

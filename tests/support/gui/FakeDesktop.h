@@ -8,8 +8,9 @@
 namespace movarn::test {
 
 // A desktop whose every answer a test sets: one 1440 by 900 screen with a
-// 25-pixel panel at the top, the mouse at 0, 0, no keys held, and DejaVu
-// Sans as the interface font, so that text measures the same everywhere.
+// 25-pixel panel at the top, the mouse at 0, 0, no keys held, the program
+// in front, and DejaVu Sans as the interface font, so that text measures the
+// same everywhere. It counts what the program asked of it.
 class FakeDesktop final : public fw::Desktop {
 public:
     std::vector<fw::ScreenInfo> screen_list { { 0, 0, 1440, 900, 0, 25, 1440, 875 } };
@@ -20,6 +21,11 @@ public:
     fw::Color highlight { 181, 213, 255 };
     fw::Color text { 0, 0, 0 };
     std::string font_family { "DejaVu Sans" };
+    bool frontmost { true };
+    // What the program asked for.
+    mutable int beeps { 0 };
+    mutable int attention_requests { 0 };
+    mutable bool cursor_visible { true };
 
     [[nodiscard]] std::vector<fw::ScreenInfo> screens() const override { return screen_list; }
     [[nodiscard]] int mouse_x() const override { return mouse_left; }
@@ -29,11 +35,15 @@ public:
     [[nodiscard]] fw::Color highlight_color() const override { return highlight; }
     [[nodiscard]] fw::Color text_color() const override { return text; }
     [[nodiscard]] std::string system_font_family() const override { return font_family; }
+    [[nodiscard]] bool program_is_frontmost() const override { return frontmost; }
+    void beep() const override { ++beeps; }
+    void request_attention() const override { ++attention_requests; }
+    void set_cursor_visible(bool visible) const override { cursor_visible = visible; }
 };
 
 // The desktop that every GUI test runs with (installed by the GUI test
-// environment); tests that change it put back what they changed, or install
-// a FakeDesktop of their own with fw::ScopedDesktop.
+// main); tests that change it install a FakeDesktop of their own with
+// fw::ScopedDesktop instead.
 [[nodiscard]] FakeDesktop& gui_test_desktop();
 
 }

@@ -4,7 +4,7 @@
 
 namespace fw::backend {
 
-// The desktop as Qt sees it. Needs a QGuiApplication.
+// The desktop as Qt sees it. Needs a QApplication.
 class QtDesktop final : public Desktop {
 public:
     [[nodiscard]] std::vector<ScreenInfo> screens() const override;
@@ -15,6 +15,10 @@ public:
     [[nodiscard]] Color highlight_color() const override;
     [[nodiscard]] Color text_color() const override;
     [[nodiscard]] std::string system_font_family() const override;
+    [[nodiscard]] bool program_is_frontmost() const override;
+    void beep() const override;
+    void request_attention() const override;
+    void set_cursor_visible(bool visible) const override;
 };
 
 }

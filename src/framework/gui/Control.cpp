@@ -1,0 +1,119 @@
+#include "framework/gui/Control.h"
+
+#include "framework/gui/Window.h"
+#include "framework/gui/backend/ControlPeer.h"
+#include "framework/gui/backend/GuiState.h"
+#include "framework/gui/backend/PictureBackend.h"
+#include "framework/gui/backend/WindowPeer.h"
+
+namespace fw {
+
+Control::Control(std::unique_ptr<backend::ControlPeer> peer)
+    : m_peer(std::move(peer))
+{
+    m_peer->owner = this;
+}
+
+Control::~Control()
+{
+    m_peer->owner = nullptr;
+}
+
+const std::string& Control::Name() const { return m_peer->name; }
+int Control::Index() const { return m_peer->index; }
+fw::Window* Control::Window() const { return m_peer->window; }
+Control* Control::Parent() const { return m_peer->parent; }
+int Control::PanelIndex() const { return m_peer->panel_index; }
+
+void Control::SetPanelIndex(int page)
+{
+    m_peer->panel_index = page;
+    m_peer->apply_window_wide();
+}
+
+int Control::Left() const { return m_peer->bounds.left(); }
+int Control::Top() const { return m_peer->bounds.top(); }
+int Control::Width() const { return m_peer->bounds.width(); }
+int Control::Height() const { return m_peer->bounds.height(); }
+void Control::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+void Control::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+void Control::SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+void Control::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+
+void Control::SetBounds(int left, int top, int width, int height)
+{
+    m_peer->bounds = QRect(left, top, std::max(width, 0), std::max(height, 0));
+    m_peer->widget().setGeometry(m_peer->bounds);
+}
+
+bool Control::Visible() const { return m_peer->visible; }
+
+void Control::SetVisible(bool visible)
+{
+    if (m_peer->visible == visible)
+        return;
+    m_peer->visible = visible;
+    m_peer->apply_window_wide();
+}
+
+bool Control::Enabled() const { return m_peer->enabled; }
+
+void Control::SetEnabled(bool enabled)
+{
+    if (m_peer->enabled == enabled)
+        return;
+    m_peer->enabled = enabled;
+    m_peer->apply_window_wide();
+}
+
+const std::string& Control::HelpTag() const { return m_peer->help_tag; }
+
+void Control::SetHelpTag(std::string text)
+{
+    m_peer->help_tag = std::move(text);
+    m_peer->apply();
+}
+
+bool Control::AcceptFocus() const { return m_peer->accept_focus; }
+
+void Control::SetAcceptFocus(bool accept)
+{
+    m_peer->accept_focus = accept;
+    m_peer->widget().setFocusPolicy(accept ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void Control::SetFocus()
+{
+    m_peer->widget().setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::has_focus() const
+{
+    return m_peer->widget().hasFocus();
+}
+
+void Control::Refresh()
+{
+    m_peer->widget().repaint();
+}
+
+void Control::Invalidate()
+{
+    m_peer->widget().update();
+}
+
+Picture Control::capture() const
+{
+    if (!m_peer->window)
+        return {};
+    QWidget* window = backend::WindowAccess::peer(*m_peer->window).widget;
+    return backend::PictureAccess::make(window->grab(m_peer->bounds).toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+bool IsContextualClick()
+{
+    const backend::GuiState* state = backend::GuiAccess::state_if_any();
+    return state && state->contextual_click;
+}
+
+}

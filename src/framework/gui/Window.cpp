@@ -1,0 +1,250 @@
+#include "framework/gui/Window.h"
+
+#include "framework/gui/Desktop.h"
+#include "framework/gui/backend/ControlPeer.h"
+#include "framework/gui/backend/GuiState.h"
+#include "framework/gui/backend/PictureBackend.h"
+#include "framework/gui/backend/QtConvert.h"
+#include "framework/gui/backend/WindowPeer.h"
+#include "framework/text/Text.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace fw {
+
+Window::Window()
+    : m_peer(std::make_unique<backend::WindowPeer>(*this))
+{
+}
+
+Window::~Window() = default;
+
+int Window::Left() const { return m_peer->left; }
+int Window::Top() const { return m_peer->top; }
+int Window::Width() const { return m_peer->width; }
+int Window::Height() const { return m_peer->height; }
+void Window::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+void Window::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+void Window::SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+void Window::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+
+void Window::SetBounds(int left, int top, int width, int height)
+{
+    auto& peer = *m_peer;
+    if (peer.resizable || !peer.opened) {
+        width = std::clamp(width, peer.min_width, peer.max_width);
+        height = std::clamp(height, peer.min_height, peer.max_height);
+    }
+    const bool moved = left != peer.left || top != peer.top;
+    const bool resized = width != peer.width || height != peer.height;
+    peer.left = left;
+    peer.top = top;
+    peer.width = width;
+    peer.height = height;
+    if (!peer.resizable)
+        peer.apply_size_limits();
+    peer.apply_geometry();
+    peer.apply_visibility();
+    if (!peer.opened || peer.closed)
+        return;
+    if (moved)
+        backend::dispatch([&] { Moved(); });
+    if (resized)
+        backend::dispatch([&] { Resized(); });
+}
+
+int Window::MinWidth() const { return m_peer->min_width; }
+int Window::MinHeight() const { return m_peer->min_height; }
+int Window::MaxWidth() const { return m_peer->max_width; }
+int Window::MaxHeight() const { return m_peer->max_height; }
+
+void Window::SetMinimumSize(int width, int height)
+{
+    m_peer->min_width = std::max(width, 0);
+    m_peer->min_height = std::max(height, 0);
+    m_peer->apply_size_limits();
+}
+
+void Window::SetMaximumSize(int width, int height)
+{
+    m_peer->max_width = std::max(width, m_peer->min_width);
+    m_peer->max_height = std::max(height, m_peer->min_height);
+    m_peer->apply_size_limits();
+}
+
+const std::string& Window::Title() const { return m_peer->title; }
+
+void Window::SetTitle(std::string title)
+{
+    m_peer->title = std::move(title);
+    m_peer->widget->setWindowTitle(backend::to_qstring(m_peer->title));
+}
+
+int Window::Frame() const { return m_peer->frame; }
+
+void Window::SetFrame(int frame)
+{
+    m_peer->frame = frame;
+    m_peer->apply_frame();
+}
+
+bool Window::Visible() const { return m_peer->visible; }
+
+void Window::SetVisible(bool visible)
+{
+    m_peer->visible = visible;
+    m_peer->apply_visibility();
+}
+
+bool Window::Resizable() const { return m_peer->resizable; }
+
+void Window::SetResizable(bool resizable)
+{
+    m_peer->resizable = resizable;
+    m_peer->apply_size_limits();
+}
+
+bool Window::HasBackColor() const { return m_peer->has_back_color; }
+
+void Window::SetHasBackColor(bool has)
+{
+    m_peer->has_back_color = has;
+    m_peer->widget->update();
+}
+
+Color Window::BackColor() const { return m_peer->back_color; }
+
+void Window::SetBackColor(Color color)
+{
+    m_peer->back_color = color;
+    m_peer->widget->update();
+}
+
+double Window::Opacity() const { return m_peer->opacity; }
+
+void Window::SetOpacity(double opacity)
+{
+    m_peer->opacity = std::clamp(opacity, 0.0, 1.0);
+    m_peer->widget->setWindowOpacity(m_peer->opacity);
+}
+
+void Window::Show()
+{
+    SetVisible(true);
+    if (m_peer->widget->isVisible()) {
+        m_peer->widget->raise();
+        m_peer->widget->activateWindow();
+    }
+}
+
+void Window::Hide()
+{
+    SetVisible(false);
+}
+
+void Window::Close()
+{
+    auto& peer = *m_peer;
+    if (peer.closed)
+        return;
+    for (std::size_t i = 0; i < peer.controls.size(); ++i) {
+        Control& control = *peer.controls[i];
+        backend::dispatch([&] { control.Close(); });
+    }
+    backend::dispatch([&] { CloseEvent(); });
+    peer.closed = true;
+    peer.apply_visibility();
+    backend::GuiState* state = backend::GuiAccess::state_if_any();
+    if (!state)
+        return;
+    // Let go of the window once the event being delivered has returned: it
+    // may be one of this window's own.
+    const auto release = [state, self = weak_from_this()] {
+        std::erase_if(state->windows, [&](const auto& window) { return window == self.lock(); });
+    };
+    if (state->dispatch_depth > 0)
+        QTimer::singleShot(0, qApp, release);
+    else
+        release();
+}
+
+bool Window::is_closed() const { return m_peer->closed; }
+
+void Window::Refresh()
+{
+    m_peer->widget->repaint();
+}
+
+void Window::Invalidate()
+{
+    m_peer->widget->update();
+}
+
+int Window::MouseX() const { return desktop().mouse_x() - m_peer->left; }
+int Window::MouseY() const { return desktop().mouse_y() - m_peer->top; }
+
+Control* Window::Focus() const
+{
+    // The window's own focus child, which it keeps while another window is
+    // active.
+    return backend::control_of(m_peer->widget->focusWidget());
+}
+
+Control* Window::ControlNamed(std::string_view name, int index) const
+{
+    for (const auto& control : m_peer->controls) {
+        if (text::equals_ci(control->Name(), name) && (index < 0 || control->Index() == index))
+            return control.get();
+    }
+    return nullptr;
+}
+
+int Window::ControlCount() const
+{
+    return static_cast<int>(m_peer->controls.size());
+}
+
+Control* Window::adopt(std::unique_ptr<Control> control, ControlName name, Control* parent)
+{
+    auto& control_peer = backend::ControlAccess::peer(*control);
+    control_peer.name = std::move(name.name);
+    control_peer.index = name.index;
+    control_peer.window = this;
+    control_peer.parent = parent;
+    control_peer.widget().setParent(m_peer->widget);
+    control_peer.apply();
+    Control* const added = control.get();
+    m_peer->controls.push_back(std::move(control));
+    if (m_peer->opened)
+        backend::dispatch([&] { added->Open(); });
+    return added;
+}
+
+void Window::open_window()
+{
+    auto& peer = *m_peer;
+    if (backend::GuiState* state = backend::GuiAccess::state_if_any())
+        state->windows.push_back(shared_from_this());
+    peer.opened = true;
+    for (std::size_t i = 0; i < peer.controls.size(); ++i) {
+        Control& control = *peer.controls[i];
+        backend::dispatch([&] { control.Open(); });
+    }
+    backend::dispatch([&] { Open(); });
+    peer.apply_visibility();
+}
+
+void Window::enable_menu_items()
+{
+    backend::dispatch([&] { EnableMenuItems(); });
+}
+
+Picture Window::capture() const
+{
+    return backend::PictureAccess::make(m_peer->widget->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+}

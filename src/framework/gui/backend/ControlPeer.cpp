@@ -1,0 +1,262 @@
+#include "framework/gui/backend/ControlPeer.h"
+
+#include "framework/gui/Desktop.h"
+#include "framework/gui/Window.h"
+#include "framework/gui/backend/GuiState.h"
+#include "framework/gui/backend/KeyMapping.h"
+#include "framework/gui/backend/QtConvert.h"
+#include "framework/gui/backend/WindowPeer.h"
+
+#include <QGuiApplication>
+
+namespace fw::backend {
+
+namespace {
+
+// How often a held press repeats MouseDrag while the mouse stands still.
+constexpr std::int64_t drag_repeat_milliseconds = 16;
+constexpr int wheel_notch = 120;
+
+void set_contextual_click(bool contextual)
+{
+    if (GuiState* state = GuiAccess::state_if_any())
+        state->contextual_click = contextual;
+}
+
+}
+
+ControlPeer::ControlPeer(QWidget* widget, PeerLink& link)
+    : m_widget(widget)
+    , m_link(link)
+{
+    m_link.peer = this;
+    m_widget->hide();
+    m_widget->setMouseTracking(true);
+    m_widget->setFocusPolicy(Qt::NoFocus);
+}
+
+ControlPeer::~ControlPeer()
+{
+    m_link.peer = nullptr;
+    delete_widget(m_widget);
+}
+
+bool ControlPeer::shows() const
+{
+    if (!visible || !window)
+        return false;
+    if (panel_index >= 0) {
+        for (const Control* above = parent; above; above = ControlAccess::peer(*above).parent) {
+            const ControlPeer& panel = ControlAccess::peer(*above);
+            if (panel.current_page) {
+                if (panel.current_page() != panel_index)
+                    return false;
+                break;
+            }
+        }
+    }
+    return !parent || ControlAccess::peer(*parent).shows();
+}
+
+bool ControlPeer::effectively_enabled() const
+{
+    return enabled && (!parent || ControlAccess::peer(*parent).effectively_enabled());
+}
+
+void ControlPeer::apply()
+{
+    m_widget->setGeometry(bounds);
+    m_widget->setEnabled(effectively_enabled());
+    m_widget->setToolTip(to_qstring(help_tag));
+    m_widget->setVisible(shows());
+}
+
+void ControlPeer::apply_window_wide()
+{
+    if (!window) {
+        apply();
+        return;
+    }
+    for (const auto& control : WindowAccess::peer(*window).controls)
+        ControlAccess::peer(*control).apply();
+}
+
+bool ControlPeer::mouse_press(const QMouseEvent& event, bool second_click)
+{
+    if (!owner)
+        return false;
+    const Qt::MouseButton button = event.button();
+    if (button != Qt::LeftButton && button != Qt::RightButton)
+        return false;
+    if (m_captured)
+        return true;
+    set_contextual_click(button == Qt::RightButton || event.modifiers().testFlag(Qt::MetaModifier));
+    const QPoint point = event.position().toPoint();
+    Control& control = *owner;
+    bool taken = false;
+    dispatch([&] { taken = control.Control::MouseDown(point.x(), point.y()); });
+    if (!taken) {
+        if (second_click && double_click)
+            dispatch([&] { double_click(point.x(), point.y()); });
+        return false;
+    }
+    m_captured = true;
+    m_capture_button = button;
+    m_last_point = point;
+    m_double_click_pending = second_click;
+    start_drag_repeat();
+    return true;
+}
+
+bool ControlPeer::mouse_move(const QMouseEvent& event)
+{
+    if (!owner)
+        return false;
+    const QPoint point = event.position().toPoint();
+    Control& control = *owner;
+    if (m_captured) {
+        m_last_point = point;
+        dispatch([&] { control.Control::MouseDrag(point.x(), point.y()); });
+        return true;
+    }
+    if (event.buttons() == Qt::NoButton)
+        dispatch([&] { control.Control::MouseMove(point.x(), point.y()); });
+    return false;
+}
+
+bool ControlPeer::mouse_release(const QMouseEvent& event)
+{
+    if (!m_captured)
+        return false;
+    if (event.button() != m_capture_button)
+        return true;
+    m_last_point = event.position().toPoint();
+    stop_capture();
+    return true;
+}
+
+void ControlPeer::start_drag_repeat()
+{
+    if (!m_drag_repeat) {
+        m_drag_repeat = std::make_unique<Timer>();
+        m_drag_repeat->SetPeriod(drag_repeat_milliseconds);
+        m_drag_repeat->Action = [this] {
+            // A release that never reached the widget (it was hidden, or
+            // the grab was lost) ends the press here.
+            if (!QGuiApplication::mouseButtons().testFlag(m_capture_button)) {
+                stop_capture();
+                return;
+            }
+            if (m_captured && owner) {
+                Control& control = *owner;
+                const QPoint point = m_last_point;
+                dispatch([&] { control.Control::MouseDrag(point.x(), point.y()); });
+            }
+        };
+    }
+    m_drag_repeat->SetMode(TimerMode::Multiple);
+}
+
+void ControlPeer::stop_capture()
+{
+    if (!m_captured)
+        return;
+    m_captured = false;
+    if (m_drag_repeat)
+        m_drag_repeat->SetMode(TimerMode::Off);
+    if (!owner)
+        return;
+    Control& control = *owner;
+    const QPoint point = m_last_point;
+    dispatch([&] { control.Control::MouseUp(point.x(), point.y()); });
+    if (m_double_click_pending && double_click)
+        dispatch([&] { double_click(point.x(), point.y()); });
+    m_double_click_pending = false;
+}
+
+bool ControlPeer::wheel(const QWheelEvent& event)
+{
+    if (!owner)
+        return false;
+    Control& control = *owner;
+    m_wheel_remainder += event.angleDelta();
+    const int notches_x = m_wheel_remainder.x() / wheel_notch;
+    const int notches_y = m_wheel_remainder.y() / wheel_notch;
+    m_wheel_remainder -= QPoint(notches_x * wheel_notch, notches_y * wheel_notch);
+    if (notches_x == 0 && notches_y == 0)
+        return static_cast<bool>(control.Control::MouseWheel);
+    // The toolkit counts away from the user and to the left as positive;
+    // the program counts down and right.
+    const QPoint point = event.position().toPoint();
+    bool used = false;
+    dispatch([&] { used = control.Control::MouseWheel(point.x(), point.y(), -notches_x, -notches_y); });
+    return used;
+}
+
+void ControlPeer::mouse_enter()
+{
+    if (Control* control = owner)
+        dispatch([&] { control->Control::MouseEnter(); });
+}
+
+void ControlPeer::mouse_exit()
+{
+    if (Control* control = owner)
+        dispatch([&] { control->Control::MouseExit(); });
+}
+
+bool ControlPeer::key_press(const QKeyEvent& event)
+{
+    if (!owner)
+        return false;
+    Control& control = *owner;
+    if (event.key() == Qt::Key_Menu) {
+        // The keyboard's contextual click: at the mouse when it is over the
+        // control, else in the middle of the control.
+        const Window* const host = window;
+        QPoint point = bounds.center() - bounds.topLeft();
+        if (host) {
+            const QPoint mouse(host->MouseX() - bounds.left(), host->MouseY() - bounds.top());
+            if (QRect(QPoint(0, 0), bounds.size()).contains(mouse))
+                point = mouse;
+        }
+        set_contextual_click(true);
+        bool taken = false;
+        dispatch([&] { taken = control.Control::MouseDown(point.x(), point.y()); });
+        if (taken)
+            dispatch([&] { control.Control::MouseUp(point.x(), point.y()); });
+        return true;
+    }
+    const std::string key = key_text(event.key(), event.text(), event.modifiers());
+    if (key.empty())
+        return false;
+    bool used = false;
+    dispatch([&] { used = control.Control::KeyDown(key); });
+    return used;
+}
+
+void ControlPeer::focus_in()
+{
+    if (Control* control = owner)
+        dispatch([&] { control->Control::GotFocus(); });
+}
+
+void ControlPeer::focus_out()
+{
+    if (Control* control = owner)
+        dispatch([&] { control->Control::LostFocus(); });
+}
+
+void ControlPeer::paint_event(QWidget& widget)
+{
+    QPainter painter(&widget);
+    dispatch([&] { paint(painter, widget.width(), widget.height()); });
+}
+
+Control* control_of(const QWidget* widget)
+{
+    const auto* link = dynamic_cast<const PeerLink*>(widget);
+    return link && link->peer ? link->peer->owner : nullptr;
+}
+
+}

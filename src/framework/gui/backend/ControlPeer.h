@@ -1,0 +1,218 @@
+#pragma once
+
+#include "framework/gui/Control.h"
+#include "framework/runtime/Timer.h"
+
+#include <QEnterEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace fw::backend {
+
+class ControlPeer;
+
+// The way back from a control's widget to its peer. Null once the control
+// is gone, so a late toolkit event reaches nothing.
+class PeerLink {
+public:
+    virtual ~PeerLink() = default;
+    ControlPeer* peer { nullptr };
+};
+
+// The state of one control and its widget. Controls are flat children of
+// their window's widget, placed in window coordinates; the parent control
+// is kept here and decides visibility and enabling only.
+class ControlPeer final {
+public:
+    // The widget is a PeerWidget, not yet parented; the peer owns it.
+    ControlPeer(QWidget* widget, PeerLink& link);
+    ~ControlPeer();
+    ControlPeer(const ControlPeer&) = delete;
+    ControlPeer& operator=(const ControlPeer&) = delete;
+
+    [[nodiscard]] QWidget& widget() const { return *m_widget; }
+
+    Control* owner { nullptr };
+    std::string name;
+    int index { -1 };
+    Window* window { nullptr };
+    Control* parent { nullptr };
+    int panel_index { -1 };
+    QRect bounds { 0, 0, 80, 20 };
+    bool visible { true };
+    bool enabled { true };
+    std::string help_tag;
+    bool accept_focus { false };
+
+    // Set by the kinds of control that draw themselves (canvas, label,
+    // rectangle); the others leave drawing to their widget.
+    std::function<void(QPainter& painter, int width, int height)> paint;
+    // Set by the canvas: raised after the second release of a double click.
+    std::function<void(int x, int y)> double_click;
+    // Set by the page panel: its current page.
+    std::function<int()> current_page;
+
+    // Whether the control shows: it and its parents are visible and on the
+    // current page of the page panel above them.
+    [[nodiscard]] bool shows() const;
+    [[nodiscard]] bool effectively_enabled() const;
+    // Puts bounds, visibility, enabling and the help tag on the widget.
+    void apply();
+    // Applies visibility and enabling again to every control of the window.
+    void apply_window_wide();
+
+    // Toolkit events; each answers whether the control used the event up.
+    bool mouse_press(const QMouseEvent& event, bool second_click);
+    bool mouse_move(const QMouseEvent& event);
+    bool mouse_release(const QMouseEvent& event);
+    bool wheel(const QWheelEvent& event);
+    void mouse_enter();
+    void mouse_exit();
+    bool key_press(const QKeyEvent& event);
+    void focus_in();
+    void focus_out();
+    void paint_event(QWidget& widget);
+
+private:
+    void start_drag_repeat();
+    void stop_capture();
+
+    QWidget* m_widget;
+    PeerLink& m_link;
+    bool m_captured { false };
+    Qt::MouseButton m_capture_button { Qt::NoButton };
+    QPoint m_last_point;
+    bool m_double_click_pending { false };
+    QPoint m_wheel_remainder;
+    std::unique_ptr<Timer> m_drag_repeat;
+};
+
+// A toolkit widget of a control: hands its events to the peer first and
+// leaves to the toolkit what the peer does not use up.
+template<class Base>
+class PeerWidget : public Base, public PeerLink {
+public:
+    using Base::Base;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (m_passing_on || !peer || !peer->mouse_press(*event, false))
+            Base::mousePressEvent(event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        if (peer && peer->mouse_press(*event, true))
+            return;
+        // The toolkit may treat the second click as a press again; the
+        // peer has seen it already.
+        pass_on([&] { Base::mouseDoubleClickEvent(event); });
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (!peer || !peer->mouse_move(*event))
+            Base::mouseMoveEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (!peer || !peer->mouse_release(*event))
+            Base::mouseReleaseEvent(event);
+    }
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (!peer || !peer->wheel(*event))
+            Base::wheelEvent(event);
+    }
+    void enterEvent(QEnterEvent* event) override
+    {
+        if (peer)
+            peer->mouse_enter();
+        Base::enterEvent(event);
+    }
+    void leaveEvent(QEvent* event) override
+    {
+        if (peer)
+            peer->mouse_exit();
+        Base::leaveEvent(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (m_passing_on || !peer || !peer->key_press(*event))
+            Base::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        Base::focusInEvent(event);
+        if (peer)
+            peer->focus_in();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        Base::focusOutEvent(event);
+        if (peer)
+            peer->focus_out();
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (peer && peer->paint)
+            peer->paint_event(*this);
+        else
+            Base::paintEvent(event);
+    }
+    bool event(QEvent* event) override
+    {
+        // Tab would move the focus before keyPressEvent; a control that
+        // takes it as a key keeps it.
+        if (peer && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+                if (peer->key_press(*key))
+                    return true;
+                bool result = false;
+                pass_on([&] { result = Base::event(event); });
+                return result;
+            }
+        }
+        return Base::event(event);
+    }
+
+private:
+    // Hands an event to the toolkit's own handling without offering it to
+    // the peer a second time.
+    template<class Call>
+    void pass_on(Call&& call)
+    {
+        m_passing_on = true;
+        call();
+        m_passing_on = false;
+    }
+
+    bool m_passing_on { false };
+};
+
+// Makes the peer of a new control with a widget of that kind.
+template<class Widget, class... Args>
+std::unique_ptr<ControlPeer> make_peer(Args&&... args)
+{
+    auto* widget = new Widget(std::forward<Args>(args)...);
+    return std::make_unique<ControlPeer>(widget, *widget);
+}
+
+struct ControlAccess {
+    [[nodiscard]] static ControlPeer& peer(const Control& control) { return *control.m_peer; }
+};
+
+// The control whose widget this is, or nullptr.
+[[nodiscard]] Control* control_of(const QWidget* widget);
+
+}
