@@ -94,6 +94,9 @@ struct State {
     bool ShowFormats { false };
 
     double VersionNumber { 0 };   // the program's version, set at start-up
+    // The highest format version met in a library database loaded during
+    // the run, 0 before any (DatabaseStream::CurrentVersionNumber).
+    double CurrentVersionNumber { 0 };
     bool MainWindow_launching { false };   // the main window is being opened
     bool MainWindow_launched { false };   // the main window has opened
     bool MainWinOpen { false };   // loaded and not quitting

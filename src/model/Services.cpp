@@ -52,6 +52,16 @@ public:
     bool CreateAlias(const fw::FolderItem&, const fw::FolderItem&, std::string_view) override { return false; }
 };
 
+class NullFileRecognition final : public FileRecognitionServices {
+public:
+    std::string GetFileName(std::string_view name) const override { return std::string(name); }
+};
+
+class NullPictures final : public PictureServices {
+public:
+    std::shared_ptr<fw::Picture> StringtoPicture(std::string_view, std::string_view) const override { return nullptr; }
+};
+
 }
 
 Services::Services()
@@ -60,6 +70,8 @@ Services::Services()
     , artwork(std::make_shared<NullArtwork>())
     , library_store(std::make_shared<NullLibraryStore>())
     , shared_helpers(std::make_shared<NullSharedHelpers>())
+    , file_recognition(std::make_shared<NullFileRecognition>())
+    , pictures(std::make_shared<NullPictures>())
 {
 }
 
