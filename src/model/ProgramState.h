@@ -58,6 +58,11 @@ struct State {
     std::shared_ptr<model::MovieDatabase> DuplicatesFolder;
     std::shared_ptr<model::MovieDatabase> MissingFolder;
 
+    // The default choice of formats (entry i: format i of the format
+    // table), for every library without a choice of its own.
+    std::vector<bool> LibraryData_format_enabled;
+    // The id the next library read or created receives; ids hold for one run.
+    std::int32_t LibraryGlobalID { 0 };
     std::vector<std::shared_ptr<library::LibraryClass>> LibraryData;
     std::int32_t LibraryIndex { 0 };
     std::shared_ptr<library::LibraryClass> LibraryCurrent;

@@ -4,6 +4,7 @@
 #include "core/SaveChunkFile.h"
 #include "framework/base/Log.h"
 #include "framework/files/FileReplacement.h"
+#include "model/ProgramState.h"
 #include "store/LibraryStream.h"
 #include "store/Settings.h"
 
@@ -60,6 +61,19 @@ bool load_library_list(const fw::FolderItem& folder, LibraryList& list, std::siz
     return whole.has_value();
 }
 
+void apply_library_list(const LibraryList& list)
+{
+    Variables::State& state = Variables::state();
+    state.LibraryData = list.LibraryData;
+    state.LibraryGlobalID = list.LibraryGlobalID;
+    if (list.LibraryData_format_enabled)
+        state.LibraryData_format_enabled = *list.LibraryData_format_enabled;
+    if (list.LibraryIndex && *list.LibraryIndex >= 0 && static_cast<std::size_t>(*list.LibraryIndex) < list.LibraryData.size()) {
+        state.LibraryIndex = *list.LibraryIndex;
+        state.LibraryCurrent = list.LibraryData[static_cast<std::size_t>(*list.LibraryIndex)];
+    }
+}
+
 }
 
 namespace movarn::Variables {
@@ -71,7 +85,10 @@ void SaveLibraryData()
         return;
     const fw::FolderItem folder = core::program_folder();
     try {
-        const store::LibraryList list = host->library_list();
+        const Variables::State& state = Variables::state();
+        store::LibraryList list;
+        list.LibraryData_format_enabled = state.LibraryData_format_enabled;
+        list.LibraryData = state.LibraryData;
         const fw::Result<void> saved = core::save_chunk_file<store::LibraryStream>(store::library_list_file(folder),
             [&](store::LibraryStream& stream) { stream.save_library_data(list); });
         if (!saved.ok()) {

@@ -10,17 +10,13 @@ namespace movarn::store {
 
 inline constexpr std::string_view kLibraryListFileName = "Movarn Libraries";
 
-// What the list of libraries needs of the layers above it, which keep the
-// library records and their file filters.
+// What saving the list of libraries needs of the layers above it.
 class LibraryListHost {
 public:
     virtual ~LibraryListHost() = default;
 
     // The program is handling an unhandled failure: nothing is saved then.
     [[nodiscard]] virtual bool crashing() const = 0;
-    // The libraries in list order, with their ids, and the default choice
-    // of formats.
-    [[nodiscard]] virtual LibraryList library_list() const = 0;
     // Rewrites the library references of every library's "File Filter"
     // file; with renumber, through generate_ID_mapping of the list just
     // saved, so that they hold the ids of the next start.
@@ -34,16 +30,23 @@ public:
 // gave before it failed.
 bool load_library_list(const fw::FolderItem& folder, LibraryList& list, std::size_t known_formats);
 
+// Makes list the program's list of libraries (Variables::state()): its
+// libraries and LibraryGlobalID; its default formats when it holds them; and
+// the library marked current as LibraryCurrent at LibraryIndex, when one is.
+// What the list does not hold keeps its value.
+void apply_library_list(const LibraryList& list);
+
 }
 
 namespace movarn::Variables {
 
-// Writes the list of libraries of the installed host to "Movarn Libraries"
-// in the program folder, replacing the file safely; then deletes the items
-// "Library Data" and "Library Formats" of older versions and renumbers the
-// file filters' library references. A failure leaves the previous list in
-// place and is only logged. Does nothing without a host or while the
-// program is crashing.
+// Writes the program's list of libraries (Variables::state().LibraryData
+// and the default formats) to "Movarn Libraries" in the program folder,
+// replacing the file safely; then deletes the items "Library Data" and
+// "Library Formats" of older versions and renumbers the file filters'
+// library references. A failure leaves the previous list in place and is
+// only logged. Does nothing without a host (installed once the list is
+// read) or while the program is crashing.
 void SaveLibraryData();
 
 }

@@ -15,7 +15,7 @@ constexpr std::uint64_t kStoredFingerprint = 10;
 
 // Fields up to the Downloads switch are in every list with watch settings;
 // the private-folders switch came later and is read only when present.
-void LibraryStream::read_watch_settings(LibraryRecord& library)
+void LibraryStream::read_watch_settings(library::LibraryClass& library)
 {
     library.update = checked().ReadUInt32();
     library.location.load(*this);
@@ -50,7 +50,7 @@ void LibraryStream::read_places(std::vector<model::FileLocation>& places, std::v
     }
 }
 
-void LibraryStream::write_watch_settings(const LibraryRecord& library)
+void LibraryStream::write_watch_settings(const library::LibraryClass& library)
 {
     checked().WriteUInt32(library.update);
     library.location.save(*this);

@@ -3,12 +3,14 @@
 #include "core/ChunkWalk.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/Log.h"
+#include "model/ProgramState.h"
 
 #include <algorithm>
 
 namespace movarn::store {
 
 using core::four_char_code;
+using library::LibraryClass;
 
 namespace {
 
@@ -63,47 +65,48 @@ void LibraryStream::read_default_formats(std::int32_t count, LibraryList& list, 
 // 'rmit' may stand anywhere among them.
 void LibraryStream::read_library(std::int32_t count, LibraryList& list, std::size_t known_formats)
 {
-    LibraryRecord library;
+    auto library = std::make_shared<LibraryClass>();
     std::string old_media;
     std::string old_trash;
     bool watch_settings_read = false;
     bool removed_files_read = false;
     core::for_each_child(*this, count, [&](std::uint32_t tag, std::int32_t) {
         if (tag == four_char_code("head")) {
-            read_library_head(library, old_media, old_trash);
+            read_library_head(*library, old_media, old_trash);
         } else if (tag == four_char_code("modf")) {
-            library.modify_originals = readBooleanByte();
-            library.modify_all = readBooleanByte();
+            library->modify_originals = readBooleanByte();
+            library->modify_all = readBooleanByte();
         } else if (tag == four_char_code("updt")) {
             watch_settings_read = true;
-            read_watch_settings(library);
+            read_watch_settings(*library);
         } else if (tag == four_char_code("rmit")) {
-            load_files(*this, library.removed_files);
+            load_files(*this, library->removed_files);
             removed_files_read = true;
         } else if (tag == four_char_code("form")) {
-            library.format_enabled = read_formats(&library.format_custom, known_formats);
+            library->format_enabled = read_formats(&library->format_custom, known_formats);
         }
     });
     if (!watch_settings_read) {
         // Lists older than the watch settings name the folders only by path.
-        for (const auto& [path, location] : { std::pair { &old_media, &library.location },
-                 std::pair { &old_trash, &library.trash_location } }) {
+        for (const auto& [path, location] : { std::pair { &old_media, &library->location },
+                 std::pair { &old_trash, &library->trash_location } }) {
             if (path->empty())
                 continue;
             if (const auto item = model::FileLocation::find(*path); item && item->Exists())
                 location->setFolderItem(*item);
         }
-        library.update = four_char_code("dupe");
+        library->update = library::watch_mode::dupe;
     }
-    library.removed_files_in_file_filter = !removed_files_read;
-    library.id = list.LibraryGlobalID;
-    if (library.default_)
-        list.LibraryIndex = static_cast<std::int32_t>(list.libraries.size());
-    list.libraries.push_back(std::move(library));
+    if (!removed_files_read)
+        list.removed_files_in_file_filter.push_back(library);
+    library->id = list.LibraryGlobalID;
+    if (library->default_)
+        list.LibraryIndex = static_cast<std::int32_t>(list.LibraryData.size());
+    list.LibraryData.push_back(std::move(library));
     ++list.LibraryGlobalID;
 }
 
-void LibraryStream::read_library_head(LibraryRecord& library, std::string& old_media, std::string& old_trash)
+void LibraryStream::read_library_head(LibraryClass& library, std::string& old_media, std::string& old_trash)
 {
     library.name = readString();
     library.type = checked().ReadInt8();
@@ -138,16 +141,18 @@ void LibraryStream::save_library_data(const LibraryList& list)
     pushHierarchy(four_char_code("libo"));
     write_formats(false, list.LibraryData_format_enabled.value_or(std::vector<bool> {}));
     popHierarchy();
-    for (const LibraryRecord& library : list.libraries) {
+    for (const std::shared_ptr<LibraryClass>& library : list.LibraryData) {
+        if (!library)
+            throw fw::NilObjectException("a list of libraries with a missing library");
         pushHierarchy(four_char_code("libo"));
-        write_library(library);
+        write_library(*library);
         popHierarchy();
     }
     popHierarchy();
     popHierarchy();
 }
 
-void LibraryStream::write_library(const LibraryRecord& library)
+void LibraryStream::write_library(const LibraryClass& library)
 {
     fw::BinaryStream& out = checked();
     pushHierarchy(four_char_code("head"));
@@ -191,13 +196,15 @@ void LibraryStream::write_formats(bool format_custom, const std::vector<bool>& f
     popHierarchy();
 }
 
-std::vector<std::int32_t> generate_ID_mapping(std::span<const std::int32_t> ids, std::int32_t LibraryGlobalID)
+std::vector<std::int32_t> generate_ID_mapping()
 {
+    const Variables::State& state = Variables::state();
+    const std::int32_t LibraryGlobalID = state.LibraryGlobalID;
     std::vector<std::int32_t> mapping(LibraryGlobalID >= 0 ? static_cast<std::size_t>(LibraryGlobalID) + 1 : 0, -1);
-    for (std::size_t position = 0; position < ids.size(); ++position) {
-        const std::int32_t id = ids[position];
-        if (id >= 0 && static_cast<std::size_t>(id) < mapping.size())
-            mapping[static_cast<std::size_t>(id)] = static_cast<std::int32_t>(position);
+    for (std::size_t position = 0; position < state.LibraryData.size(); ++position) {
+        const std::shared_ptr<LibraryClass>& library = state.LibraryData[position];
+        if (library && library->id >= 0 && static_cast<std::size_t>(library->id) < mapping.size())
+            mapping[static_cast<std::size_t>(library->id)] = static_cast<std::int32_t>(position);
     }
     return mapping;
 }

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
+#include <string>
 #include <vector>
 
 namespace movarn::store {
@@ -19,15 +19,16 @@ class LibraryStream final : public core::HierarchyStream {
 public:
     using core::HierarchyStream::HierarchyStream;
 
-    // Reads the whole file, appending the libraries to list.libraries with
+    // Reads the whole file, appending the libraries to list.LibraryData with
     // ids from list.LibraryGlobalID on. Format choices are completed to
     // known_formats entries. True when the root is 'libs' and the tree was
     // read to its end; false when it is not or a read failed, keeping what
     // was read before. Raises nothing.
     bool load_library_data(LibraryList& list, std::size_t known_formats);
     // Writes the whole tree at the start of a freshly created file. Raises
-    // the stream's failures, and OutOfBoundsException for a library whose
-    // switches do not match its places or whose format choice exceeds 127.
+    // the stream's failures, NilObjectException for a missing library, and
+    // OutOfBoundsException for a library whose switches do not match its
+    // places or whose format choice exceeds 127.
     void save_library_data(const LibraryList& list);
 
     // The stored form of a fingerprint list: Int32 count - 1, then per
@@ -41,22 +42,21 @@ public:
 private:
     void read_default_formats(std::int32_t count, LibraryList& list, std::size_t known_formats);
     void read_library(std::int32_t count, LibraryList& list, std::size_t known_formats);
-    void read_library_head(LibraryRecord& library, std::string& old_media, std::string& old_trash);
+    void read_library_head(library::LibraryClass& library, std::string& old_media, std::string& old_trash);
     std::vector<bool> read_formats(bool* format_custom, std::size_t known_formats);
-    void read_watch_settings(LibraryRecord& library);
+    void read_watch_settings(library::LibraryClass& library);
     void read_places(std::vector<model::FileLocation>& places, std::vector<bool>& switches);
 
-    void write_library(const LibraryRecord& library);
+    void write_library(const library::LibraryClass& library);
     void write_formats(bool format_custom, const std::vector<bool>& formats);
-    void write_watch_settings(const LibraryRecord& library);
+    void write_watch_settings(const library::LibraryClass& library);
     void write_places(const std::vector<model::FileLocation>& places, const std::vector<bool>& switches);
 };
 
 // Turns this run's library ids into positions in the list as saved, which
 // are the ids the libraries get at the next start: entry k is the position
-// of the library whose id is k, -1 when none has it. ids are the libraries'
-// ids in list order; the table has LibraryGlobalID + 1 entries.
-[[nodiscard]] std::vector<std::int32_t> generate_ID_mapping(std::span<const std::int32_t> ids,
-    std::int32_t LibraryGlobalID);
+// in Variables::state().LibraryData of the library whose id is k, -1 when
+// none has it. The table has LibraryGlobalID + 1 entries.
+[[nodiscard]] std::vector<std::int32_t> generate_ID_mapping();
 
 }

@@ -98,8 +98,9 @@ class LibraryListHost;
 struct StoreState {
     Variables::Settings variables;
     SharingStuff::Settings sharing;
-    // The keeper of the library records; none until the library layer
-    // installs it, and then the list of libraries is never written.
+    // What saving the list of libraries needs from above; none until the
+    // start-up installs it once the list is read, and until then the list
+    // of libraries is never written.
     std::shared_ptr<LibraryListHost> library_list_host;
 };
 

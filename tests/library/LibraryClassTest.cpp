@@ -6,10 +6,33 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace movarn;
 using library::LibraryClass;
 
 namespace {
+
+// Deletes a folder while keeping its inode taken until the end of the
+// scope: a folder that a test running beside this one makes meanwhile
+// cannot reuse it and be found in the deleted folder's place by identity.
+class DeletedFolder final {
+public:
+    explicit DeletedFolder(fw::FolderItem folder) : m_fd(::open(folder.NativePath().c_str(), O_RDONLY | O_DIRECTORY))
+    {
+        EXPECT_GE(m_fd, 0);
+        EXPECT_TRUE(folder.Delete());
+    }
+    ~DeletedFolder() { ::close(m_fd); }
+    DeletedFolder(const DeletedFolder&) = delete;
+    DeletedFolder& operator=(const DeletedFolder&) = delete;
+
+private:
+    int m_fd;
+};
 
 class LibraryClassTest : public ::testing::Test {
 protected:
@@ -94,12 +117,12 @@ TEST_F(LibraryClassTest, ContainingFolderIsTheParentOfTheMediaOrTrashFolder)
         auto media = make_folder(library_folder + "/All Videos");
         auto trash = make_folder(library_folder + "/Trash");
         LibraryClass library(library_folder, 2, model::FileLocation(media), model::FileLocation(trash), n);
-        if (!c.media_exists) {
-            ASSERT_TRUE(media.Delete());
-        }
-        if (!c.trash_exists) {
-            ASSERT_TRUE(trash.Delete());
-        }
+        std::optional<DeletedFolder> media_gone;
+        std::optional<DeletedFolder> trash_gone;
+        if (!c.media_exists)
+            media_gone.emplace(media);
+        if (!c.trash_exists)
+            trash_gone.emplace(trash);
         const auto folder = library.containing_folder();
         ASSERT_EQ(folder.has_value(), c.found) << c.what;
         if (c.found) {

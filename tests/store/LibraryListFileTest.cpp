@@ -1,54 +1,175 @@
 #include "core/ProgramFolder.h"
+#include "model/ProgramState.h"
 #include "store/LibraryListFile.h"
 #include "store/LibraryStream.h"
 #include "store/Settings.h"
 #include "support/TestEnvironment.h"
+
+#include "library/LoadedMovieFormats.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+using movarn::library::LibraryClass;
+using movarn::model::FileLocation;
 using movarn::store::LibraryList;
-using movarn::store::LibraryRecord;
 using movarn::test::read_file;
 using movarn::test::write_file;
 
 namespace {
 
-class FakeLibraries final : public movarn::store::LibraryListHost {
+class FakeListHost final : public movarn::store::LibraryListHost {
 public:
     bool is_crashing { false };
-    LibraryList list;
     int renumberings { 0 };
 
     [[nodiscard]] bool crashing() const override { return is_crashing; }
-    [[nodiscard]] LibraryList library_list() const override { return list; }
     void UpdateFileFilters(bool renumber) override { renumberings += renumber ? 1 : 0; }
 };
 
 struct Fixture {
     movarn::test::ScopedHome home;
+    movarn::model::ScopedProgramState program;
+    movarn::Variables::State& variables = program.get().variables;
     movarn::store::ScopedStoreState store;
-    std::shared_ptr<FakeLibraries> libraries = std::make_shared<FakeLibraries>();
+    std::shared_ptr<FakeListHost> host = std::make_shared<FakeListHost>();
     fw::FolderItem folder = movarn::core::program_folder();
 
     Fixture()
     {
         fw::FolderItem(folder).CreateAsFolder();
-        libraries->list.LibraryData_format_enabled = std::vector<bool>(19, true);
-        LibraryRecord library;
-        library.name = "Videos";
-        library.default_ = true;
-        libraries->list.libraries.push_back(library);
-        store.get().library_list_host = libraries;
+        variables.LibraryData_format_enabled = std::vector<bool>(19, true);
+        auto library = std::make_shared<LibraryClass>();
+        library->name = "Videos";
+        library->default_ = true;
+        variables.LibraryData.push_back(library);
+        store.get().library_list_host = host;
     }
 
     [[nodiscard]] std::string path(const std::string& name) const { return folder.NativePath() + "/" + name; }
     [[nodiscard]] bool has(const std::string& name) const { return fw::FolderItem(path(name)).Exists(); }
     [[nodiscard]] std::string list_bytes() const { return read_file(path("Movarn Libraries")); }
+    [[nodiscard]] fw::FolderItem made_folder(const std::string& name) const
+    {
+        fw::FolderItem made(home.dir().path() + "/" + name);
+        EXPECT_TRUE(made.CreateAsFolder()) << name;
+        return made;
+    }
 };
 
+void expect_same_place(const FileLocation& read, const FileLocation& saved)
+{
+    EXPECT_EQ(read.path, saved.path);
+    EXPECT_EQ(read.alias.to_string(), saved.alias.to_string()) << saved.path;
+}
+
+void expect_same_places(const std::vector<FileLocation>& read, const std::vector<FileLocation>& saved)
+{
+    ASSERT_EQ(read.size(), saved.size());
+    for (std::size_t i = 0; i < read.size(); ++i)
+        expect_same_place(read[i], saved[i]);
+}
+
+// Every value of a library that the list of libraries keeps.
+void expect_same_stored_values(const LibraryClass& read, const LibraryClass& saved)
+{
+    EXPECT_EQ(read.name, saved.name);
+    EXPECT_EQ(read.type, saved.type);
+    EXPECT_EQ(read.default_, saved.default_);
+    EXPECT_EQ(read.modify_originals, saved.modify_originals);
+    EXPECT_EQ(read.modify_all, saved.modify_all);
+    EXPECT_EQ(read.format_custom, saved.format_custom);
+    EXPECT_EQ(read.format_enabled, saved.format_enabled);
+    EXPECT_EQ(read.update, saved.update);
+    expect_same_place(read.location, saved.location);
+    expect_same_place(read.trash_location, saved.trash_location);
+    EXPECT_EQ(read.ignore_hidden, saved.ignore_hidden);
+    EXPECT_EQ(read.ignore_libraries, saved.ignore_libraries);
+    EXPECT_EQ(read.ignore_private, saved.ignore_private);
+    expect_same_places(read.ignore_locations, saved.ignore_locations);
+    EXPECT_EQ(read.ignore_these, saved.ignore_these);
+    EXPECT_EQ(read.check_downloads, saved.check_downloads);
+    expect_same_places(read.check_locations, saved.check_locations);
+    EXPECT_EQ(read.check_these, saved.check_these);
+    EXPECT_EQ(read.removed_files.hashes, saved.removed_files.hashes);
+}
+
+}
+
+TEST(LibraryList, LibraryRecordComesBackWithEveryStoredValue)
+{
+    Fixture f;
+    movarn::test::LoadedMovieFormats formats;
+    const fw::FolderItem media = f.made_folder("Films");
+    const fw::FolderItem trash = f.made_folder("Films Trash");
+    auto films = std::make_shared<LibraryClass>("Films", movarn::library::library_type::copy_to_library,
+        FileLocation(media), FileLocation(trash), 7);
+    ASSERT_FALSE(films->location.path.empty());
+    films->format_custom = false;
+    films->format_enabled[3] = false;
+    films->modify_originals = true;
+    films->modify_all = true;
+    films->update = movarn::library::watch_mode::here;
+    films->ignore_hidden = false;
+    films->ignore_libraries = true;
+    films->ignore_private = false;
+    films->ignore_locations = { FileLocation(f.made_folder("Skip")) };
+    films->ignore_these = { true };
+    films->check_downloads = false;
+    films->check_locations = { FileLocation(f.made_folder("One")), FileLocation(f.made_folder("Two")) };
+    films->check_these = { false, true };
+    films->removed_files.hashes = { 3, 9, UINT64_MAX };
+    f.variables.LibraryData.push_back(films);
+    f.variables.LibraryGlobalID = 8;
+    f.variables.LibraryData_format_enabled[0] = false;
+    movarn::Variables::SaveLibraryData();
+
+    // The next start reads the list into a fresh program state.
+    movarn::model::ScopedProgramState next_run;
+    LibraryList list;
+    ASSERT_TRUE(movarn::store::load_library_list(f.folder, list, movarn::Variables::movie_formats.size()));
+    movarn::store::apply_library_list(list);
+    const movarn::Variables::State& state = next_run.get().variables;
+    ASSERT_EQ(state.LibraryData.size(), 2u);
+    const LibraryClass& read = *state.LibraryData[1];
+    expect_same_stored_values(read, *films);
+    EXPECT_EQ(read.id, 1) << "ids follow the list order";
+    EXPECT_EQ(read.file_filter, nullptr);
+    EXPECT_TRUE(list.removed_files_in_file_filter.empty());
+    EXPECT_EQ(state.LibraryData[1]->location.folderItem(false, 0), media);
+    EXPECT_EQ(state.LibraryGlobalID, 2);
+    EXPECT_EQ(state.LibraryCurrent, state.LibraryData[0]);
+    EXPECT_EQ(state.LibraryIndex, 0);
+    EXPECT_EQ(state.LibraryData_format_enabled, f.variables.LibraryData_format_enabled);
+}
+
+TEST(LibraryList, ApplyingKeepsWhatTheListDoesNotHold)
+{
+    movarn::model::ScopedProgramState program;
+    movarn::Variables::State& state = program.get().variables;
+    const auto earlier = std::make_shared<LibraryClass>();
+    state.LibraryData = { earlier };
+    state.LibraryCurrent = earlier;
+    state.LibraryGlobalID = 5;
+    state.LibraryData_format_enabled = { true, false };
+
+    LibraryList list;
+    list.LibraryData = { std::make_shared<LibraryClass>(), std::make_shared<LibraryClass>() };
+    list.LibraryGlobalID = 2;
+    movarn::store::apply_library_list(list);
+    EXPECT_EQ(state.LibraryData, list.LibraryData);
+    EXPECT_EQ(state.LibraryGlobalID, 2);
+    EXPECT_EQ(state.LibraryData_format_enabled, (std::vector<bool> { true, false }));
+    EXPECT_EQ(state.LibraryCurrent, earlier) << "with no library marked current the start-up chooses one";
+
+    list.LibraryIndex = 1;
+    list.LibraryData_format_enabled = std::vector<bool> { false };
+    movarn::store::apply_library_list(list);
+    EXPECT_EQ(state.LibraryCurrent, list.LibraryData[1]);
+    EXPECT_EQ(state.LibraryIndex, 1);
+    EXPECT_EQ(state.LibraryData_format_enabled, std::vector<bool> { false });
 }
 
 TEST(SaveLibraryData, ReplacesTheListAndCleansUp)
@@ -63,11 +184,11 @@ TEST(SaveLibraryData, ReplacesTheListAndCleansUp)
 
     LibraryList back;
     ASSERT_TRUE(movarn::store::load_library_list(f.folder, back, 19));
-    ASSERT_EQ(back.libraries.size(), 1u);
-    EXPECT_EQ(back.libraries[0].name, "Videos");
+    ASSERT_EQ(back.LibraryData.size(), 1u);
+    EXPECT_EQ(back.LibraryData[0]->name, "Videos");
     for (const char* gone : { "Movarn Libraries (new)", "Movarn Libraries (old)", "Library Data", "Library Formats" })
         EXPECT_FALSE(f.has(gone)) << gone;
-    EXPECT_EQ(f.libraries->renumberings, 1);
+    EXPECT_EQ(f.host->renumberings, 1);
 }
 
 TEST(SaveLibraryData, OlderFolderThatCannotBeDeletedDoesNotStopTheSave)
@@ -77,7 +198,7 @@ TEST(SaveLibraryData, OlderFolderThatCannotBeDeletedDoesNotStopTheSave)
     write_file(f.path("Library Data/inside"), "x");
     movarn::Variables::SaveLibraryData();
     EXPECT_TRUE(f.has("Movarn Libraries"));
-    EXPECT_EQ(f.libraries->renumberings, 1);
+    EXPECT_EQ(f.host->renumberings, 1);
 }
 
 TEST(SaveLibraryData, NothingChangesWhileCrashingOrWithoutLibraries)
@@ -86,13 +207,13 @@ TEST(SaveLibraryData, NothingChangesWhileCrashingOrWithoutLibraries)
         Fixture f;
         write_file(f.path("Movarn Libraries"), "previous");
         write_file(f.path("Library Data"), "kept");
-        f.libraries->is_crashing = crashing;
+        f.host->is_crashing = crashing;
         if (!crashing)
             f.store.get().library_list_host.reset();
         movarn::Variables::SaveLibraryData();
         EXPECT_EQ(f.list_bytes(), "previous");
         EXPECT_TRUE(f.has("Library Data"));
-        EXPECT_EQ(f.libraries->renumberings, 0);
+        EXPECT_EQ(f.host->renumberings, 0);
     }
 }
 
@@ -101,13 +222,13 @@ TEST(SaveLibraryData, FailedWriteKeepsThePreviousList)
     Fixture f;
     movarn::Variables::SaveLibraryData();
     const std::string before = f.list_bytes();
-    LibraryRecord broken;
-    broken.check_locations.resize(1);
-    f.libraries->list.libraries.push_back(broken);
+    auto broken = std::make_shared<LibraryClass>();
+    broken->check_locations.resize(1);
+    f.variables.LibraryData.push_back(broken);
     movarn::Variables::SaveLibraryData();
     EXPECT_EQ(f.list_bytes(), before);
     EXPECT_FALSE(f.has("Movarn Libraries (new)"));
-    EXPECT_EQ(f.libraries->renumberings, 1) << "only the first save renumbered";
+    EXPECT_EQ(f.host->renumberings, 1) << "only the first save renumbered";
 }
 
 TEST(LoadLibraryList, RecoversTheListOfAnInterruptedSave)
@@ -120,7 +241,7 @@ TEST(LoadLibraryList, RecoversTheListOfAnInterruptedSave)
 
     LibraryList list;
     ASSERT_TRUE(movarn::store::load_library_list(f.folder, list, 19));
-    EXPECT_EQ(list.libraries.size(), 1u);
+    EXPECT_EQ(list.LibraryData.size(), 1u);
     EXPECT_EQ(f.list_bytes(), saved);
     EXPECT_FALSE(f.has("Movarn Libraries (old)"));
 
@@ -130,5 +251,5 @@ TEST(LoadLibraryList, RecoversTheListOfAnInterruptedSave)
     fw::FolderItem(f.path("Movarn Libraries (new)")).Delete();
     LibraryList damaged;
     EXPECT_FALSE(movarn::store::load_library_list(f.folder, damaged, 19));
-    EXPECT_TRUE(damaged.libraries.empty());
+    EXPECT_TRUE(damaged.LibraryData.empty());
 }

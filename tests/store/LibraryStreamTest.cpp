@@ -1,5 +1,6 @@
 #include "core/FourCharCode.h"
 #include "framework/base/Exceptions.h"
+#include "model/ProgramState.h"
 #include "store/ChunkBytes.h"
 #include "store/LibraryStream.h"
 #include "support/Bytes.h"
@@ -7,14 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 using movarn::core::four_char_code;
 using movarn::model::FileLocation;
+using movarn::model::ScopedProgramState;
 using movarn::store::generate_ID_mapping;
 using movarn::store::LibraryList;
-using movarn::store::LibraryRecord;
+using movarn::library::LibraryClass;
 using movarn::store::LibraryStream;
 using movarn::test::TempDir;
 using movarn::test::to_hex;
@@ -72,9 +75,10 @@ FileLocation location(const std::string& path, const std::string& alias)
     return made;
 }
 
-LibraryRecord full_library()
+std::shared_ptr<LibraryClass> full_library()
 {
-    LibraryRecord library;
+    auto made = std::make_shared<LibraryClass>();
+    LibraryClass& library = *made;
     library.name = "Home Videos";
     library.type = 2;
     library.default_ = true;
@@ -94,7 +98,7 @@ LibraryRecord full_library()
     library.check_locations = { location("Disk:One:", ""), location("Disk:Two:", "b") };
     library.check_these = { true, false };
     library.removed_files.hashes = { 1, 0x1234'5678'9ABC'DEF0, UINT64_MAX };
-    return library;
+    return made;
 }
 
 }
@@ -124,7 +128,7 @@ TEST(LibraryStream, DefaultLibraryWatchSettingsAndRemovedFiles)
 {
     LibraryList list;
     list.LibraryData_format_enabled = std::vector<bool>(kFormats, true);
-    list.libraries.push_back(LibraryRecord {});
+    list.LibraryData.push_back(std::make_shared<LibraryClass>());
     const std::string bytes = written(list);
     const std::string empty_location = "FF FF FF FF 00 00 00 00 00 00 00 00";
     const auto updt = bytes.find("updt") - 8;
@@ -133,7 +137,7 @@ TEST(LibraryStream, DefaultLibraryWatchSettingsAndRemovedFiles)
     const auto rmit = bytes.find("rmit") - 8;
     EXPECT_EQ(to_hex(bytes.substr(rmit, 20)), to_hex(u64(20) + "rmit" + i32(0) + i32(-1)));
 
-    list.libraries[0].removed_files.hashes = { 5, 6, 7 };
+    list.LibraryData[0]->removed_files.hashes = { 5, 6, 7 };
     const std::string three = written(list);
     const auto rmit3 = three.find("rmit") - 8;
     EXPECT_EQ(to_hex(three.substr(rmit3, 50)),
@@ -144,28 +148,28 @@ TEST(LibraryStream, RoundTripKeepsEveryLibrary)
 {
     LibraryList list;
     list.LibraryData_format_enabled = std::vector<bool>(kFormats, true);
-    list.libraries = { full_library(), LibraryRecord {}, full_library() };
-    list.libraries[1].name = "Second";
-    list.libraries[1].format_enabled = std::vector<bool>(kFormats, true);
-    list.libraries[2].default_ = false;
-    list.libraries[2].type = 300;
+    list.LibraryData = { full_library(), std::make_shared<LibraryClass>(), full_library() };
+    list.LibraryData[1]->name = "Second";
+    list.LibraryData[1]->format_enabled = std::vector<bool>(kFormats, true);
+    list.LibraryData[2]->default_ = false;
+    list.LibraryData[2]->type = 300;
     const std::string bytes = written(list);
 
     LibraryList back;
     ASSERT_TRUE(read(bytes, back));
-    ASSERT_EQ(back.libraries.size(), 3u);
+    ASSERT_EQ(back.LibraryData.size(), 3u);
     EXPECT_EQ(to_hex(written(back)), to_hex(bytes));
-    const LibraryRecord& first = back.libraries[0];
+    const LibraryClass& first = *back.LibraryData[0];
     EXPECT_EQ(first.name, "Home Videos");
     EXPECT_EQ(first.update, four_char_code("here"));
     EXPECT_EQ(first.location.alias.to_string(), "media alias");
     EXPECT_EQ(first.check_locations[1].path, "Disk:Two:");
     EXPECT_EQ(first.check_these, (std::vector<bool> { true, false }));
     EXPECT_EQ(first.removed_files.hashes, (std::vector<std::uint64_t> { 1, 0x1234'5678'9ABC'DEF0, UINT64_MAX }));
-    EXPECT_FALSE(first.removed_files_in_file_filter);
-    EXPECT_EQ(back.libraries[2].type, 44) << "only the low byte of the type is stored";
+    EXPECT_TRUE(back.removed_files_in_file_filter.empty());
+    EXPECT_EQ(back.LibraryData[2]->type, 44) << "only the low byte of the type is stored";
     for (std::int32_t i = 0; i < 3; ++i)
-        EXPECT_EQ(back.libraries[static_cast<std::size_t>(i)].id, i);
+        EXPECT_EQ(back.LibraryData[static_cast<std::size_t>(i)]->id, i);
     EXPECT_EQ(back.LibraryGlobalID, 3);
     EXPECT_EQ(back.LibraryIndex, 0);
 }
@@ -186,13 +190,13 @@ TEST(LibraryStream, FormatChoicesAreCompleted)
         LibraryList list;
         ASSERT_TRUE(read(list_of({ chunk("libo", 1, form(true, c.stored)) }, c.stored), list, 4)) << c.name;
         EXPECT_EQ(list.LibraryData_format_enabled, c.read) << c.name;
-        ASSERT_EQ(list.libraries.size(), 1u) << c.name;
-        EXPECT_EQ(list.libraries[0].format_enabled, c.read) << c.name;
+        ASSERT_EQ(list.LibraryData.size(), 1u) << c.name;
+        EXPECT_EQ(list.LibraryData[0]->format_enabled, c.read) << c.name;
     }
     LibraryList negative;
     const std::string odd_form = chunk("form", 0, boolean(true) + i8(-3) + std::string(2, '\0'));
     ASSERT_TRUE(read(list_of({ chunk("libo", 1, odd_form) }), negative, 4));
-    EXPECT_EQ(negative.libraries[0].format_enabled, (std::vector<bool> { true, true, true, true }));
+    EXPECT_EQ(negative.LibraryData[0]->format_enabled, (std::vector<bool> { true, true, true, true }));
 }
 
 TEST(LibraryStream, OlderListsWithoutWatchSettings)
@@ -205,13 +209,13 @@ TEST(LibraryStream, OlderListsWithoutWatchSettings)
 
     LibraryList list;
     ASSERT_TRUE(read(list_of({ chunk("libo", 2, head("Old", 1, false, colon_path) + form(true, std::vector<bool>(kFormats, true))) }), list));
-    ASSERT_EQ(list.libraries.size(), 1u);
-    const LibraryRecord& library = list.libraries[0];
+    ASSERT_EQ(list.LibraryData.size(), 1u);
+    const LibraryClass& library = *list.LibraryData[0];
     EXPECT_EQ(library.name, "Old");
     EXPECT_EQ(library.location.path, colon_path);
     EXPECT_TRUE(library.trash_location.path.empty());
     EXPECT_EQ(library.update, four_char_code("dupe"));
-    EXPECT_TRUE(library.removed_files_in_file_filter);
+    EXPECT_EQ(list.removed_files_in_file_filter, list.LibraryData);
 }
 
 TEST(LibraryStream, WatchSettingsOfDifferentAges)
@@ -230,7 +234,7 @@ TEST(LibraryStream, WatchSettingsOfDifferentAges)
     for (const Case& c : cases) {
         LibraryList list;
         ASSERT_TRUE(read(list_of({ chunk("libo", 1, chunk("updt", 0, c.body)) }), list)) << c.name;
-        const LibraryRecord& library = list.libraries[0];
+        const LibraryClass& library = *list.LibraryData[0];
         EXPECT_EQ(library.update, four_char_code("rule")) << c.name;
         EXPECT_EQ(library.ignore_private, c.ignore_private) << c.name;
         EXPECT_TRUE(library.ignore_locations.empty() && library.ignore_these.empty()) << c.name;
@@ -243,7 +247,7 @@ TEST(LibraryStream, RemovedFilesWithExtraBytes)
     const std::string entries = i32(1) + u64(11) + i16(4) + "abcd" + u64(22) + i16(4) + "efgh";
     LibraryList list;
     ASSERT_TRUE(read(list_of({ chunk("libo", 1, chunk("rmit", 0, entries)) }), list));
-    EXPECT_EQ(list.libraries[0].removed_files.hashes, (std::vector<std::uint64_t> { 11, 22 }));
+    EXPECT_EQ(list.LibraryData[0]->removed_files.hashes, (std::vector<std::uint64_t> { 11, 22 }));
 }
 
 TEST(LibraryStream, CurrentLibraryIsTheLastMarked)
@@ -262,15 +266,15 @@ TEST(LibraryStream, DamagedListsKeepWhatWasReadBefore)
 
     LibraryList truncated;
     EXPECT_FALSE(read(whole.substr(0, whole.size() - 10), truncated));
-    EXPECT_TRUE(truncated.libraries.empty());
+    EXPECT_TRUE(truncated.LibraryData.empty());
 
     std::string third_damaged = whole;
     const auto third = whole.size() - c.size();
     third_damaged.replace(third, 8, u64(10'000));
     LibraryList partial;
     EXPECT_FALSE(read(third_damaged, partial));
-    ASSERT_EQ(partial.libraries.size(), 2u);
-    EXPECT_EQ(partial.libraries[1].name, "B");
+    ASSERT_EQ(partial.LibraryData.size(), 2u);
+    EXPECT_EQ(partial.LibraryData[1]->name, "B");
 
     LibraryList other_root;
     EXPECT_FALSE(read(chunk("pref", 0, ""), other_root));
@@ -286,11 +290,16 @@ TEST(LibraryStream, DamagedListsKeepWhatWasReadBefore)
 TEST(LibraryStream, WriterRefusesInconsistentLibraries)
 {
     LibraryList list;
-    list.libraries.push_back(full_library());
-    list.libraries[0].check_these.pop_back();
+    list.LibraryData.push_back(full_library());
+    list.LibraryData[0]->check_these.pop_back();
     TempDir dir;
     LibraryStream stream(dir.child("list"), LibraryStream::Create);
     EXPECT_THROW(stream.save_library_data(list), fw::OutOfBoundsException);
+
+    LibraryList missing;
+    missing.LibraryData.push_back(nullptr);
+    LibraryStream third(dir.child("list3"), LibraryStream::Create);
+    EXPECT_THROW(third.save_library_data(missing), fw::NilObjectException);
 
     LibraryList too_many_formats;
     too_many_formats.LibraryData_format_enabled = std::vector<bool>(128, true);
@@ -300,7 +309,25 @@ TEST(LibraryStream, WriterRefusesInconsistentLibraries)
 
 TEST(LibraryStream, IdMapping)
 {
-    EXPECT_EQ(generate_ID_mapping(std::vector<std::int32_t> { 0, 2, 3 }, 4), (std::vector<std::int32_t> { 0, -1, 1, 2, -1 }));
-    EXPECT_EQ(generate_ID_mapping({}, 0), (std::vector<std::int32_t> { -1 }));
-    EXPECT_EQ(generate_ID_mapping(std::vector<std::int32_t> { 7, -2 }, 1), (std::vector<std::int32_t> { -1, -1 }));
+    struct Case {
+        const char* name;
+        std::vector<std::int32_t> ids;   // the libraries' ids in list order
+        std::int32_t LibraryGlobalID;
+        std::vector<std::int32_t> mapping;
+    };
+    const Case cases[] = {
+        { "id 1 deleted during the run", { 0, 2, 3 }, 4, { 0, -1, 1, 2, -1 } },
+        { "no library", {}, 0, { -1 } },
+        { "ids outside the table", { 7, -2 }, 1, { -1, -1 } },
+    };
+    for (const Case& c : cases) {
+        ScopedProgramState state;
+        for (const std::int32_t id : c.ids) {
+            auto library = std::make_shared<LibraryClass>();
+            library->id = id;
+            state.get().variables.LibraryData.push_back(library);
+        }
+        state.get().variables.LibraryGlobalID = c.LibraryGlobalID;
+        EXPECT_EQ(generate_ID_mapping(), c.mapping) << c.name;
+    }
 }
