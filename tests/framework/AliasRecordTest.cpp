@@ -72,13 +72,20 @@ TEST(AliasRecord, StoredBytes)
     record.inode = 7;
     record.size = 12;
     record.is_folder = true;
+    record.birth_time_ns = 0x0A0B;
     const std::string bytes = record.to_bytes();
+    const std::string fixed_fields = " 00 00 00 00 00 00 01 02  00 00 00 00 00 00 00 07"
+                                     " 00 00 00 00 00 00 00 0C"
+                                     " 00 00 00 03 44 3A 61  00 00 00 01 44  00 00 00 01 61";
     EXPECT_EQ(movarn::test::to_hex(bytes),
-        movarn::test::to_hex(movarn::test::hex_bytes("4D 76 41 6C 00 01 00 01"
-                                                     " 00 00 00 00 00 00 01 02  00 00 00 00 00 00 00 07"
-                                                     " 00 00 00 00 00 00 00 0C"
-                                                     " 00 00 00 03 44 3A 61  00 00 00 01 44  00 00 00 01 61")));
+        movarn::test::to_hex(movarn::test::hex_bytes("4D 76 41 6C 00 02 00 01" + fixed_fields + " 00 00 00 00 00 00 0A 0B")));
     EXPECT_EQ(AliasRecord::from_bytes(as_bytes(bytes)), record);
+
+    // A first-version record has no birth time.
+    const auto first = AliasRecord::from_bytes(as_bytes(movarn::test::hex_bytes("4D 76 41 6C 00 01 00 01" + fixed_fields)));
+    ASSERT_TRUE(first);
+    record.birth_time_ns = 0;
+    EXPECT_EQ(*first, record);
 }
 
 TEST(AliasRecord, RefusesBytesItDidNotWrite)
@@ -193,4 +200,18 @@ TEST(AliasRecord, SameIdentityOfTheOtherKindIsNotTaken)
     record.path_below_volume = "Movies/gone.mov";
     record.size += 1;
     EXPECT_FALSE(record.resolve()) << "a file of another size is not the one recorded";
+}
+
+TEST(AliasRecord, ANewItemGivenTheFreedInodeIsNotTaken)
+{
+    Disk disk;
+    AliasRecord record = disk.record_of(disk.mount + "/Movies");
+    if (record.birth_time_ns == 0)
+        GTEST_SKIP() << "this file system keeps no birth times";
+    std::filesystem::rename(disk.mount + "/Movies", disk.mount + "/Other/Moved");
+    ASSERT_TRUE(record.resolve()) << "the moved folder itself is found";
+    // What a folder made later in the freed inode looks like: same device,
+    // inode and kind, another birth.
+    record.birth_time_ns += 1;
+    EXPECT_FALSE(record.resolve());
 }

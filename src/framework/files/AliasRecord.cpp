@@ -57,6 +57,7 @@ public:
     }
 
     [[nodiscard]] bool failed() const { return m_failed; }
+    [[nodiscard]] bool at_end() const { return m_failed || m_offset >= m_bytes.size(); }
 
 private:
     bool has(std::size_t count)
@@ -121,6 +122,7 @@ std::optional<AliasRecord> AliasRecord::make(const FileReference& target)
     record.device = static_cast<std::uint64_t>(info.st_dev);
     record.inode = static_cast<std::uint64_t>(info.st_ino);
     record.is_folder = S_ISDIR(info.st_mode);
+    record.birth_time_ns = backend::birth_time_ns(path);
     record.size = record.is_folder ? 0 : static_cast<std::uint64_t>(info.st_size);
     return record;
 }
@@ -140,6 +142,8 @@ std::optional<AliasRecord> AliasRecord::from_bytes(std::span<const std::uint8_t>
     record.absolute_path = reader.read_text();
     record.volume_name = reader.read_text();
     record.path_below_volume = reader.read_text();
+    if (!reader.at_end())
+        record.birth_time_ns = reader.read<std::uint64_t>();
     if (version == 0 || reader.failed() || !is_plain_relative_path(record.path_below_volume))
         return std::nullopt;
     return record;
@@ -156,6 +160,7 @@ std::string AliasRecord::to_bytes() const
     append_text(out, absolute_path);
     append_text(out, volume_name);
     append_text(out, path_below_volume);
+    append(out, birth_time_ns);
     return out;
 }
 

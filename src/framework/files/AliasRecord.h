@@ -18,11 +18,12 @@ struct AliasResolution;
 //   "MvAl", UInt16 version (1), UInt16 flags (bit 0: a folder),
 //   UInt64 device, UInt64 inode, UInt64 size,
 //   then three texts, each UInt32 byte count + UTF-8 bytes: the colon path,
-//   the volume name, the path below the volume's mount point ("/"-separated).
+//   the volume name, the path below the volume's mount point ("/"-separated);
+//   version 2 appends UInt64 birth time in nanoseconds (0: not known).
 //
 // Later versions may append fields; a reader takes what it knows.
 struct AliasRecord {
-    static constexpr std::uint16_t kVersion = 1;
+    static constexpr std::uint16_t kVersion = 2;
 
     std::string absolute_path;
     std::string volume_name;
@@ -30,6 +31,8 @@ struct AliasRecord {
     std::uint64_t device { 0 };
     std::uint64_t inode { 0 };
     std::uint64_t size { 0 };
+    // Tells the item from a newer one that was given its freed inode.
+    std::uint64_t birth_time_ns { 0 };
     bool is_folder { false };
 
     // Nil when the target does not exist.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace fw::backend {
@@ -55,7 +56,7 @@ public:
                 struct stat info {};
                 if (::lstat(path.c_str(), &info) != 0 || static_cast<std::uint64_t>(info.st_dev) != m_record.device)
                     continue;
-                if (matches(info)) {
+                if (matches(info) && same_birth(path)) {
                     found = FileReference { std::move(path), m_record.device, m_record.inode };
                     break;
                 }
@@ -76,9 +77,31 @@ private:
             && (m_record.is_folder || static_cast<std::uint64_t>(info.st_size) == m_record.size);
     }
 
+    // A freed inode is given to the next new item: only the birth time tells
+    // that item from the one the record was made of.
+    [[nodiscard]] bool same_birth(const std::string& path) const
+    {
+        if (m_record.birth_time_ns == 0)
+            return true;
+        const std::uint64_t born = birth_time_ns(path);
+        return born == 0 || born == m_record.birth_time_ns;
+    }
+
     const AliasRecord& m_record;
     int m_budget { kAliasSearchEntries };
 };
+
+}
+
+std::uint64_t birth_time_ns(const std::string& path)
+{
+    struct statx info {};
+    if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME, &info) != 0 || !(info.stx_mask & STATX_BTIME))
+        return 0;
+    return static_cast<std::uint64_t>(info.stx_btime.tv_sec) * 1'000'000'000u + info.stx_btime.tv_nsec;
+}
+
+namespace {
 
 std::optional<std::uint64_t> device_of(const std::string& path)
 {

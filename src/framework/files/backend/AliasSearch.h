@@ -3,7 +3,9 @@
 #include "framework/files/AliasRecord.h"
 #include "framework/files/Volume.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace fw::backend {
@@ -15,8 +17,12 @@ namespace fw::backend {
 inline constexpr int kAliasSearchLevelsUp = 2;
 inline constexpr int kAliasSearchEntries = 10'000;
 
-// The item with the record's device and inode (and kind, and size for a
-// file), searched outward from its old folder on each volume of the
+// The birth time of the item at the path (not following a link), in
+// nanoseconds; 0 where the file system does not keep one.
+[[nodiscard]] std::uint64_t birth_time_ns(const std::string& path);
+
+// The item with the record's device and inode (and kind, size for a file,
+// and birth time where both know one), searched outward from its old folder on each volume of the
 // record's name, or of its device when no volume has the name. Symbolic links are not followed and other file
 // systems not entered.
 [[nodiscard]] std::optional<FileReference> find_by_identity(const AliasRecord& record,
