@@ -151,19 +151,6 @@ int compare_with_options(std::string_view a_text, std::string_view b_text, std::
     return sign(static_cast<int>(i < a.length()) - static_cast<int>(j < b.length()));
 }
 
-std::size_t utf16_length(std::string_view text)
-{
-    std::size_t units = 0;
-    int32_t k = 0;
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    const auto length = static_cast<int32_t>(text.size());
-    while (k < length) {
-        UChar32 c;
-        U8_NEXT(bytes, k, length, c);
-        units += (c > 0xFFFF) ? 2 : 1;
-    }
-    return units;
-}
 
 namespace {
 
@@ -222,6 +209,16 @@ std::string_view left_utf16_units(std::string_view text, std::size_t max_units)
     return text.substr(0, prefix_bytes(text, [max_units](std::size_t, std::size_t units, std::size_t) {
         return units <= max_units;
     }));
+}
+
+std::size_t utf16_length(std::string_view text)
+{
+    std::size_t length = 0;
+    prefix_bytes(text, [&length](std::size_t, std::size_t units, std::size_t) {
+        length = units;
+        return true;
+    });
+    return length;
 }
 
 bool is_valid_utf8(std::string_view text)
