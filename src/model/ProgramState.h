@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace movarn::library {
@@ -43,6 +44,7 @@ struct State {
     bool SortReversed { false };
 
     std::int32_t global_playlist_id { 0 };   // the last row id given out
+    std::int32_t global_movie_id { 0 };   // the id the next video gets
     std::int32_t globalBatchImportNum { 0 };   // the latest import batch
     std::int32_t NumRecentImports { 10 };
     std::int32_t ShowRecentImports { 1 };   // 0 never, 1 always, 2 with shown rows
@@ -98,6 +100,11 @@ struct State {
     bool ShowImportDates { false };
     bool ShowFormats { false };
 
+    // Tag names of the old tag format, by old tag number, from a legacy database.
+    std::vector<std::string> old_keyword_names;
+    // The data revision of the loaded database; below 1 for older versions.
+    std::int32_t BetaTestVersion { 0 };
+
     double VersionNumber { 0 };   // the program's version, set at start-up
     // The highest format version met in a library database loaded during
     // the run, 0 before any (DatabaseStream::CurrentVersionNumber).
@@ -105,6 +112,7 @@ struct State {
     bool MainWindow_launching { false };   // the main window is being opened
     bool MainWindow_launched { false };   // the main window has opened
     bool MainWinOpen { false };   // loaded and not quitting
+    bool PrefsWinOpen { false };   // the preferences window is open
 };
 
 }

@@ -13,6 +13,13 @@ public:
     void SortMovieData(std::int32_t) override { }
     void UpdateSidebar(std::span<const std::int32_t>, std::span<const std::int32_t>, std::int32_t) override { }
     bool ChromeDefault() const override { return false; }
+    std::int32_t indexNum() const override { return 0; }
+    void SetindexNum(std::int32_t) override { }
+    void SetShareMovies2(bool) override { }
+    // The window's sort types before the preferences are read.
+    std::int32_t ThumbnailSortType() const override { return 6; }
+    std::int32_t ListSortType() const override { return 2; }
+    std::int32_t GallerySortType() const override { return 6; }
 
 private:
     std::vector<ListBoxHeading> m_headings;
@@ -39,6 +46,9 @@ public:
     std::shared_ptr<fw::Picture> AddedIcon() override { return nullptr; }
     std::shared_ptr<fw::Picture> OnlineIcon() override { return nullptr; }
     std::shared_ptr<fw::Picture> ChromeIcon() override { return nullptr; }
+    std::shared_ptr<fw::Picture> PlaylistIcon() override { return nullptr; }
+    std::shared_ptr<fw::Picture> SmartPlaylistIcon() override { return nullptr; }
+    std::shared_ptr<fw::Picture> FolderIcon() override { return nullptr; }
 };
 
 class NullLibraryStore final : public LibraryStoreServices {
@@ -50,6 +60,11 @@ public:
 class NullSharedHelpers final : public SharedHelperServices {
 public:
     bool CreateAlias(const fw::FolderItem&, const fw::FolderItem&, std::string_view) override { return false; }
+};
+
+class NullPrefsWindow final : public PrefsWindowServices {
+public:
+    void SetDisplayShared2(bool) override { }
 };
 
 class NullFileRecognition final : public FileRecognitionServices {
@@ -70,6 +85,7 @@ Services::Services()
     , artwork(std::make_shared<NullArtwork>())
     , library_store(std::make_shared<NullLibraryStore>())
     , shared_helpers(std::make_shared<NullSharedHelpers>())
+    , prefs_window(std::make_shared<NullPrefsWindow>())
     , file_recognition(std::make_shared<NullFileRecognition>())
     , pictures(std::make_shared<NullPictures>())
 {

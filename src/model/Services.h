@@ -38,6 +38,16 @@ public:
         std::span<const std::int32_t> changed_rule_codes, std::int32_t smart_row) = 0;
     // The system's default web browser is a Chrome.
     [[nodiscard]] virtual bool ChromeDefault() const = 0;
+    // The sidebar row to select once a library has loaded.
+    [[nodiscard]] virtual std::int32_t indexNum() const = 0;
+    virtual void SetindexNum(std::int32_t row) = 0;
+    // The window's pending value of the sharing setting, applied to
+    // SharingStuff::ShareMovies when the two differ.
+    virtual void SetShareMovies2(bool share) = 0;
+    // The sort type the window uses in each view type.
+    [[nodiscard]] virtual std::int32_t ThumbnailSortType() const = 0;
+    [[nodiscard]] virtual std::int32_t ListSortType() const = 0;
+    [[nodiscard]] virtual std::int32_t GallerySortType() const = 0;
 };
 
 // The sidebar list control ("ListBox1").
@@ -69,6 +79,10 @@ public:
     [[nodiscard]] virtual std::shared_ptr<fw::Picture> AddedIcon() = 0;
     [[nodiscard]] virtual std::shared_ptr<fw::Picture> OnlineIcon() = 0;
     [[nodiscard]] virtual std::shared_ptr<fw::Picture> ChromeIcon() = 0;
+    // The sidebar pictures of a playlist, a smart playlist and a folder.
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> PlaylistIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> SmartPlaylistIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> FolderIcon() = 0;
 };
 
 // The current library's media folders.
@@ -91,6 +105,15 @@ public:
     // Puts an alias of that name leading to target into folder, replacing
     // what had the name; answers whether it was written.
     virtual bool CreateAlias(const fw::FolderItem& folder, const fw::FolderItem& target, std::string_view name) = 0;
+};
+
+// The preferences window, when it is open (Variables::State::PrefsWinOpen).
+class PrefsWindowServices {
+public:
+    virtual ~PrefsWindowServices() = default;
+
+    // The window's copy of Variables::State::DisplayShared.
+    virtual void SetDisplayShared2(bool display) = 0;
 };
 
 // File recognition: the program's known video and audio extensions.
@@ -122,6 +145,7 @@ struct Services {
     std::shared_ptr<ArtworkServices> artwork;
     std::shared_ptr<LibraryStoreServices> library_store;
     std::shared_ptr<SharedHelperServices> shared_helpers;
+    std::shared_ptr<PrefsWindowServices> prefs_window;
     std::shared_ptr<FileRecognitionServices> file_recognition;
     std::shared_ptr<PictureServices> pictures;
 };

@@ -41,6 +41,12 @@ bool FakeSharedHelpers::CreateAlias(const fw::FolderItem& folder, const fw::Fold
     return true;
 }
 
+std::shared_ptr<fw::Picture> FakeArtwork::icon(const std::string& name)
+{
+    // A pointer that owns nothing: the fake has no pictures to give.
+    return std::shared_ptr<fw::Picture>(std::shared_ptr<void>(), reinterpret_cast<fw::Picture*>(&m_icons[name]));
+}
+
 std::string FakeFileRecognition::GetFileName(std::string_view name) const
 {
     const std::size_t dot = name.rfind('.');
@@ -62,6 +68,7 @@ ModelTest::ModelTest()
     services.artwork = artwork;
     services.library_store = library_store;
     services.shared_helpers = shared_helpers;
+    services.prefs_window = prefs_window;
     services.file_recognition = file_recognition;
     services.pictures = pictures;
 }

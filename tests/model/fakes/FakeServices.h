@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,12 @@ public:
     void UpdateSidebar(std::span<const std::int32_t> changed_videos, std::span<const std::int32_t> changed_codes,
         std::int32_t smart_row) override;
     bool ChromeDefault() const override { return chrome_default; }
+    std::int32_t indexNum() const override { return index_num; }
+    void SetindexNum(std::int32_t row) override { index_num = row; }
+    void SetShareMovies2(bool share) override { share_movies_2.push_back(share); }
+    std::int32_t ThumbnailSortType() const override { return thumbnail_sort_type; }
+    std::int32_t ListSortType() const override { return list_sort_type; }
+    std::int32_t GallerySortType() const override { return gallery_sort_type; }
 
     std::int32_t slider_value { 0 };
     std::vector<model::ListBoxHeading> headings;
@@ -32,6 +39,11 @@ public:
     std::vector<std::int32_t> sorted_by;
     // Each UpdateSidebar call, as "videos|codes|row" counts and row.
     std::vector<std::string> sidebar_updates;
+    std::int32_t index_num { 0 };
+    std::vector<bool> share_movies_2;   // each value set
+    std::int32_t thumbnail_sort_type { 6 };
+    std::int32_t list_sort_type { 2 };
+    std::int32_t gallery_sort_type { 6 };
 };
 
 // A sidebar whose selected row (curIndex) and previous row are plain values;
@@ -55,7 +67,8 @@ public:
     std::vector<std::int32_t> selections;
 };
 
-// Answers no pictures; records which icon was asked for.
+// Answers one stand-in picture per icon, the same on every call, that must
+// never be drawn; records which icon was asked for.
 class FakeArtwork final : public model::ArtworkServices {
 public:
     std::shared_ptr<fw::Picture> ConvertedIcon() override { return ask("ConvertedIcon"); }
@@ -63,15 +76,23 @@ public:
     std::shared_ptr<fw::Picture> AddedIcon() override { return ask("AddedIcon"); }
     std::shared_ptr<fw::Picture> OnlineIcon() override { return ask("OnlineIcon"); }
     std::shared_ptr<fw::Picture> ChromeIcon() override { return ask("ChromeIcon"); }
+    std::shared_ptr<fw::Picture> PlaylistIcon() override { return ask("PlaylistIcon"); }
+    std::shared_ptr<fw::Picture> SmartPlaylistIcon() override { return ask("SmartPlaylistIcon"); }
+    std::shared_ptr<fw::Picture> FolderIcon() override { return ask("FolderIcon"); }
+
+    // The stand-in of an icon, to compare with what a row holds.
+    [[nodiscard]] std::shared_ptr<fw::Picture> icon(const std::string& name);
 
     std::vector<std::string> asked;
 
 private:
-    std::shared_ptr<fw::Picture> ask(const char* icon)
+    std::shared_ptr<fw::Picture> ask(const char* icon_name)
     {
-        asked.emplace_back(icon);
-        return nullptr;
+        asked.emplace_back(icon_name);
+        return icon(icon_name);
     }
+
+    std::map<std::string, char> m_icons;   // a stand-in is the address of its entry
 };
 
 class FakeLibraryStore final : public model::LibraryStoreServices {
@@ -89,6 +110,13 @@ public:
 
     // Each alias asked for, as "folder|target|name" paths.
     std::vector<std::string> aliases;
+};
+
+class FakePrefsWindow final : public model::PrefsWindowServices {
+public:
+    void SetDisplayShared2(bool display) override { display_shared_2.push_back(display); }
+
+    std::vector<bool> display_shared_2;   // each value set
 };
 
 // Knows the extensions "mov", "mp4" and "m4v" (letter case ignored).
@@ -127,6 +155,7 @@ protected:
     std::shared_ptr<FakeArtwork> artwork { std::make_shared<FakeArtwork>() };
     std::shared_ptr<FakeLibraryStore> library_store { std::make_shared<FakeLibraryStore>() };
     std::shared_ptr<FakeSharedHelpers> shared_helpers { std::make_shared<FakeSharedHelpers>() };
+    std::shared_ptr<FakePrefsWindow> prefs_window { std::make_shared<FakePrefsWindow>() };
     std::shared_ptr<FakeFileRecognition> file_recognition { std::make_shared<FakeFileRecognition>() };
     std::shared_ptr<FakePictures> pictures { std::make_shared<FakePictures>() };
 };
