@@ -1,0 +1,89 @@
+#include "store/LibraryListFile.h"
+
+#include "core/ProgramFolder.h"
+#include "core/SaveChunkFile.h"
+#include "framework/base/Log.h"
+#include "framework/files/FileReplacement.h"
+#include "store/LibraryStream.h"
+#include "store/Settings.h"
+
+#include <cstring>
+#include <optional>
+
+namespace movarn::store {
+
+namespace {
+
+constexpr const char* kCategory = "movarn.store";
+
+fw::FolderItem library_list_file(const fw::FolderItem& folder)
+{
+    return fw::FolderItem(folder.NativePath() + "/" + std::string(kLibraryListFileName));
+}
+
+// Items older versions kept beside the list; gone after every save.
+void delete_older_items(const fw::FolderItem& folder)
+{
+    for (const char* name : { "Library Data", "Library Formats" }) {
+        auto item = folder.Child(name);
+        if (item && item->Exists() && !item->Delete())
+            fw::log(fw::LogLevel::Debug, kCategory,
+                std::string("cannot delete ") + name + ": " + std::strerror(item->LastErrorCode()));
+    }
+}
+
+}
+
+bool load_library_list(const fw::FolderItem& folder, LibraryList& list, std::size_t known_formats)
+{
+    const fw::FolderItem file = library_list_file(folder);
+    const LibraryList before = list;
+    std::optional<LibraryList> partial;
+    std::optional<LibraryList> whole;
+    fw::FileReplacement(file).recover([&](const fw::FolderItem& item) {
+        LibraryStream stream(item, LibraryStream::Read);
+        if (!stream.stream)
+            return false;
+        LibraryList attempt = before;
+        const bool read = stream.load_library_data(attempt, known_formats);
+        stream.close();
+        if (read)
+            whole = std::move(attempt);
+        else if (item == file)
+            partial = std::move(attempt);
+        return read;
+    });
+    if (whole)
+        list = std::move(*whole);
+    else if (partial)
+        list = std::move(*partial);
+    return whole.has_value();
+}
+
+}
+
+namespace movarn::Variables {
+
+void SaveLibraryData()
+{
+    const std::shared_ptr<store::LibraryListHost> host = store::store_state().library_list_host;
+    if (!host || host->crashing())
+        return;
+    const fw::FolderItem folder = core::program_folder();
+    try {
+        const store::LibraryList list = host->library_list();
+        const fw::Result<void> saved = core::save_chunk_file<store::LibraryStream>(store::library_list_file(folder),
+            [&](store::LibraryStream& stream) { stream.save_library_data(list); });
+        if (!saved.ok()) {
+            fw::log(fw::LogLevel::Warn, store::kCategory, "list of libraries not saved: " + saved.error().message);
+            return;
+        }
+    } catch (const fw::RuntimeException& error) {
+        fw::log(fw::LogLevel::Warn, store::kCategory, std::string("list of libraries not saved: ") + error.what());
+        return;
+    }
+    store::delete_older_items(folder);
+    host->UpdateFileFilters(true);
+}
+
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "framework/files/FolderItem.h"
+#include "store/LibraryList.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace movarn::store {
+
+inline constexpr std::string_view kLibraryListFileName = "Movarn Libraries";
+
+// What the list of libraries needs of the layers above it, which keep the
+// library records and their file filters.
+class LibraryListHost {
+public:
+    virtual ~LibraryListHost() = default;
+
+    // The program is handling an unhandled failure: nothing is saved then.
+    [[nodiscard]] virtual bool crashing() const = 0;
+    // The libraries in list order, with their ids, and the default choice
+    // of formats.
+    [[nodiscard]] virtual LibraryList library_list() const = 0;
+    // Rewrites the library references of every library's "File Filter"
+    // file; with renumber, through generate_ID_mapping of the list just
+    // saved, so that they hold the ids of the next start.
+    virtual void UpdateFileFilters(bool renumber) = 0;
+};
+
+// Reads "Movarn Libraries" of the folder into list (see
+// LibraryStream::load_library_data). When the file is missing or damaged, a
+// leftover of an interrupted save is read instead and takes its name. True
+// when a file was read whole; otherwise list holds what the file itself
+// gave before it failed.
+bool load_library_list(const fw::FolderItem& folder, LibraryList& list, std::size_t known_formats);
+
+}
+
+namespace movarn::Variables {
+
+// Writes the list of libraries of the installed host to "Movarn Libraries"
+// in the program folder, replacing the file safely; then deletes the items
+// "Library Data" and "Library Formats" of older versions and renumbers the
+// file filters' library references. A failure leaves the previous list in
+// place and is only logged. Does nothing without a host or while the
+// program is crashing.
+void SaveLibraryData();
+
+}
