@@ -1,0 +1,29 @@
+#pragma once
+
+#include "library/MovieFormat.h"
+
+#include <string>
+#include <vector>
+
+namespace movarn::Variables {
+
+// The known movie formats, filled once at start-up by LoadMovieFormats and
+// then only read. An entry's position is its index in every library's
+// format_enabled and formats text, and libraries store their choice by
+// position: the order is stored data, and entries are only ever appended.
+extern std::vector<library::MovieFormat> movie_formats;
+
+// The formats text of a library that takes every known format: one "1" per
+// entry of movie_formats.
+[[nodiscard]] std::string LibraryData_formats_default_build();
+
+}
+
+namespace movarn::library {
+
+// Appends the program's 19 movie formats to Variables::movie_formats, in
+// their stored order. Called once per run by the start-up window, after the
+// preferences' version test and before the main window opens.
+void LoadMovieFormats();
+
+}
