@@ -1,5 +1,7 @@
 #include "model/fakes/FakeServices.h"
 
+#include <algorithm>
+
 namespace movarn::test {
 
 void FakeMainWindow::UpdateSidebar(std::span<const std::int32_t> changed_videos,
@@ -7,6 +9,31 @@ void FakeMainWindow::UpdateSidebar(std::span<const std::int32_t> changed_videos,
 {
     sidebar_updates.push_back(std::to_string(changed_videos.size()) + "|" + std::to_string(changed_codes.size())
         + "|" + std::to_string(smart_row));
+}
+
+void FakeMainWindow::QuitPart1()
+{
+    calls.emplace_back("QuitPart1");
+    if (on_QuitPart1)
+        on_QuitPart1();
+}
+
+void FakeMainWindow::LoadPart1()
+{
+    calls.emplace_back("LoadPart1");
+    if (on_LoadPart1)
+        on_LoadPart1();
+}
+
+bool FakeMainWindow::Visible(model::MainControl control) const
+{
+    return std::find(visible_controls.begin(), visible_controls.end(), control) != visible_controls.end();
+}
+
+void FakeMainWindow::Invalidate(model::MainControl control)
+{
+    if (control == model::MainControl::SearchCanvas)
+        calls.emplace_back("Invalidate SearchCanvas");
 }
 
 void FakeSidebar::setListIndex(std::int32_t row)
@@ -31,6 +58,28 @@ std::int32_t FakeSidebar::numberOfVisibleChildren(std::int32_t row)
     for (auto n = static_cast<std::size_t>(row) + 1; n < rows.size() && descends(n); ++n)
         shown += rows[n]->visible ? 1 : 0;
     return shown;
+}
+
+std::shared_ptr<fw::Picture> FakeArtwork::ask(const char* icon)
+{
+    asked.emplace_back(icon);
+    auto& picture = m_pictures[icon];
+    if (!picture) {
+        // fw::Picture is only declared here: a stand-in pointer to bytes of
+        // our own, never dereferenced, gives each icon its own identity.
+        auto bytes = std::make_shared<char>();
+        picture = std::shared_ptr<fw::Picture>(bytes, reinterpret_cast<fw::Picture*>(bytes.get()));
+    }
+    return picture;
+}
+
+std::string FakeArtwork::name_of(const std::shared_ptr<fw::Picture>& picture) const
+{
+    for (const auto& [name, known] : m_pictures) {
+        if (picture && known == picture)
+            return name;
+    }
+    return {};
 }
 
 bool FakeSharedHelpers::CreateAlias(const fw::FolderItem& folder, const fw::FolderItem& target, std::string_view name)

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,20 @@ public:
     void UpdateSidebar(std::span<const std::int32_t> changed_videos, std::span<const std::int32_t> changed_codes,
         std::int32_t smart_row) override;
     bool ChromeDefault() const override { return chrome_default; }
+    std::int32_t indexNum() const override { return index_num; }
+    void SetindexNum(std::int32_t row) override { index_num = row; }
+    bool WindowActivated() const override { return window_activated; }
+    void SetWindowActivated(bool active) override { window_activated = active; }
+    bool FullScreenMode() const override { return full_screen; }
+    void UpdateScrollBar() override { calls.emplace_back("UpdateScrollBar"); }
+    void QuitPart1() override;
+    void LoadPart1() override;
+    void LoadPart2() override { calls.emplace_back("LoadPart2"); }
+    void TestEndMoviePlayback() override { calls.emplace_back("TestEndMoviePlayback"); }
+    bool hasFocus(model::MainControl control) const override { return focused == control; }
+    void SetFocus(model::MainControl control) override { focused = control; }
+    bool Visible(model::MainControl control) const override;
+    void Invalidate(model::MainControl control) override;
 
     std::int32_t slider_value { 0 };
     std::vector<model::ListBoxHeading> headings;
@@ -32,6 +49,16 @@ public:
     std::vector<std::int32_t> sorted_by;
     // Each UpdateSidebar call, as "videos|codes|row" counts and row.
     std::vector<std::string> sidebar_updates;
+    std::int32_t index_num { 0 };
+    bool window_activated { false };
+    bool full_screen { false };
+    std::optional<model::MainControl> focused;
+    std::vector<model::MainControl> visible_controls;
+    // The calls of the library steps and the controls redrawn, in order.
+    std::vector<std::string> calls;
+    // What closing and loading a library do besides being recorded.
+    std::function<void()> on_QuitPart1;
+    std::function<void()> on_LoadPart1;
 };
 
 // A sidebar whose selected row (curIndex) and previous row are plain values;
@@ -45,6 +72,8 @@ public:
     std::int32_t curIndex() const override { return current; }
     void SetcurIndex(std::int32_t row) override { current = row; }
     std::int32_t num_shared_playlists() const override { return shared_playlists; }
+    void Setnum_shared_playlists(std::int32_t count) override { shared_playlists = count; }
+    void SetshouldHaveFocus(bool should) override { should_have_focus = should; }
     void reload() override { ++reloads; }
     std::int32_t numberOfVisibleChildren(std::int32_t row) override;
 
@@ -52,10 +81,12 @@ public:
     std::int32_t current { -1 };
     std::int32_t shared_playlists { 0 };
     std::int32_t reloads { 0 };
+    bool should_have_focus { false };
     std::vector<std::int32_t> selections;
 };
 
-// Answers no pictures; records which icon was asked for.
+// Answers one stand-in picture per icon, the same one on every call, as the
+// catalogue does; records which icon was asked for.
 class FakeArtwork final : public model::ArtworkServices {
 public:
     std::shared_ptr<fw::Picture> ConvertedIcon() override { return ask("ConvertedIcon"); }
@@ -63,15 +94,31 @@ public:
     std::shared_ptr<fw::Picture> AddedIcon() override { return ask("AddedIcon"); }
     std::shared_ptr<fw::Picture> OnlineIcon() override { return ask("OnlineIcon"); }
     std::shared_ptr<fw::Picture> ChromeIcon() override { return ask("ChromeIcon"); }
+    std::shared_ptr<fw::Picture> MovieLibrary() override { return ask("MovieLibrary"); }
+    std::shared_ptr<fw::Picture> TrashIconYosemite() override { return ask("TrashIconYosemite"); }
+    std::shared_ptr<fw::Picture> FullTrashIconYosemite() override { return ask("FullTrashIconYosemite"); }
+    std::shared_ptr<fw::Picture> PlaylistIcon() override { return ask("PlaylistIcon"); }
+    std::shared_ptr<fw::Picture> SmartPlaylistIcon() override { return ask("SmartPlaylistIcon"); }
+    std::shared_ptr<fw::Picture> FolderIcon() override { return ask("FolderIcon"); }
+    std::shared_ptr<fw::Picture> AuthorsIcon() override { return ask("AuthorsIcon"); }
+    std::shared_ptr<fw::Picture> AlbumsIcon() override { return ask("AlbumsIcon"); }
+    std::shared_ptr<fw::Picture> GenresIcon() override { return ask("GenresIcon"); }
+    std::shared_ptr<fw::Picture> TagsIcon() override { return ask("TagsIcon"); }
+    std::shared_ptr<fw::Picture> RecentImportsIcon() override { return ask("RecentImportsIcon"); }
+    std::shared_ptr<fw::Picture> DuplicatesIcon() override { return ask("DuplicatesIcon"); }
+    std::shared_ptr<fw::Picture> MissingIcon() override { return ask("MissingIcon"); }
+    std::shared_ptr<fw::Picture> UnsupportedIcon() override { return ask("UnsupportedIcon"); }
+    std::shared_ptr<fw::Picture> SharingSmallIcon() override { return ask("SharingSmallIcon"); }
+
+    // The icon a picture stands for; empty for none of them.
+    [[nodiscard]] std::string name_of(const std::shared_ptr<fw::Picture>& picture) const;
 
     std::vector<std::string> asked;
 
 private:
-    std::shared_ptr<fw::Picture> ask(const char* icon)
-    {
-        asked.emplace_back(icon);
-        return nullptr;
-    }
+    std::shared_ptr<fw::Picture> ask(const char* icon);
+
+    std::map<std::string, std::shared_ptr<fw::Picture>> m_pictures;
 };
 
 class FakeLibraryStore final : public model::LibraryStoreServices {
