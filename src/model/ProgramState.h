@@ -45,6 +45,7 @@ struct State {
     bool SortReversed { false };
 
     std::int32_t global_playlist_id { 0 };   // the last row id given out
+    std::int32_t global_movie_id { 0 };   // the id the next video gets
     std::int32_t globalBatchImportNum { 0 };   // the latest import batch
     std::int32_t NumRecentImports { 10 };
     std::int32_t ShowRecentImports { 1 };   // 0 never, 1 always, 2 with shown rows
@@ -121,6 +122,14 @@ struct State {
     bool ShowFormats { false };
 
     double VersionNumber { 0 };   // the program's version, set at start-up
+    // The data revision of the last library database read that had one
+    // (never lowered by a file without it); below 1, the videos are tested
+    // again against the automatic rows.
+    std::int32_t BetaTestVersion { 0 };
+    // The next search recomputes the matches of every video.
+    bool NewSearch { false };
+    // The tag names of a library database of the old tag format, by number.
+    std::vector<std::string> old_keyword_names;
     bool MainWindow_launching { false };   // the main window is being opened
     bool MainWindow_launched { false };   // the main window has opened
     bool MainWinOpen { false };   // loaded and not quitting
