@@ -130,6 +130,9 @@ struct State {
     bool NewSearch { false };
     // The tag names of a library database of the old tag format, by number.
     std::vector<std::string> old_keyword_names;
+    // The highest format version met in a library database loaded during
+    // the run, 0 before any (DatabaseStream::CurrentVersionNumber).
+    double CurrentVersionNumber { 0 };
     bool MainWindow_launching { false };   // the main window is being opened
     bool MainWindow_launched { false };   // the main window has opened
     bool MainWinOpen { false };   // loaded and not quitting

@@ -121,6 +121,16 @@ public:
     void set_box(PrefsBox, std::int32_t) override { }
 };
 
+class NullFileRecognition final : public FileRecognitionServices {
+public:
+    std::string GetFileName(std::string_view name) const override { return std::string(name); }
+};
+
+class NullPictures final : public PictureServices {
+public:
+    std::shared_ptr<fw::Picture> StringtoPicture(std::string_view, std::string_view) const override { return nullptr; }
+};
+
 }
 
 Services::Services()
@@ -134,6 +144,8 @@ Services::Services()
     , messages(std::make_shared<LoggedMessages>())
     , imports(std::make_shared<NullImports>())
     , preferences_window(std::make_shared<NullPreferencesWindow>())
+    , file_recognition(std::make_shared<NullFileRecognition>())
+    , pictures(std::make_shared<NullPictures>())
 {
 }
 

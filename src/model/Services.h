@@ -207,6 +207,26 @@ public:
     virtual void set_box(PrefsBox box, std::int32_t value) = 0;
 };
 
+// File recognition: the program's known video and audio extensions.
+class FileRecognitionServices {
+public:
+    virtual ~FileRecognitionServices() = default;
+
+    // The name without a known extension and its dot; other names unchanged.
+    [[nodiscard]] virtual std::string GetFileName(std::string_view name) const = 0;
+};
+
+// Decoding pictures, which needs the drawing layer.
+class PictureServices {
+public:
+    virtual ~PictureServices() = default;
+
+    // The picture held by the bytes (of the given MIME type, "image/png");
+    // null when they do not decode. May be called from any thread.
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> StringtoPicture(std::string_view bytes,
+        std::string_view mime_type) const = 0;
+};
+
 // The implementations in use; never null.
 struct Services {
     Services();
@@ -221,6 +241,8 @@ struct Services {
     std::shared_ptr<MessageServices> messages;
     std::shared_ptr<ImportServices> imports;
     std::shared_ptr<PreferencesWindowServices> preferences_window;
+    std::shared_ptr<FileRecognitionServices> file_recognition;
+    std::shared_ptr<PictureServices> pictures;
 };
 
 }

@@ -1,5 +1,7 @@
 #include "model/fakes/FakeServices.h"
 
+#include "framework/text/Text.h"
+
 #include <algorithm>
 
 namespace movarn::test {
@@ -88,6 +90,19 @@ bool FakeSharedHelpers::CreateAlias(const fw::FolderItem& folder, const fw::Fold
     return true;
 }
 
+std::string FakeFileRecognition::GetFileName(std::string_view name) const
+{
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos)
+        return std::string(name);
+    const std::string_view extension = name.substr(dot + 1);
+    for (const std::string_view known : { "mov", "mp4", "m4v" }) {
+        if (fw::text::equals_ci(extension, known))
+            return std::string(name.substr(0, dot));
+    }
+    return std::string(name);
+}
+
 ModelTest::ModelTest()
 {
     model::Services& services = model::services();
@@ -96,6 +111,8 @@ ModelTest::ModelTest()
     services.artwork = artwork;
     services.library_store = library_store;
     services.shared_helpers = shared_helpers;
+    services.file_recognition = file_recognition;
+    services.pictures = pictures;
 }
 
 std::shared_ptr<model::MovieDatabase> ModelTest::add_row(const std::string& name, std::int32_t parent)

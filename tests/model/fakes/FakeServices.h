@@ -138,6 +138,25 @@ public:
     std::vector<std::string> aliases;
 };
 
+// Knows the extensions "mov", "mp4" and "m4v" (letter case ignored).
+class FakeFileRecognition final : public model::FileRecognitionServices {
+public:
+    std::string GetFileName(std::string_view name) const override;
+};
+
+// Decodes nothing; records what it was given.
+class FakePictures final : public model::PictureServices {
+public:
+    std::shared_ptr<fw::Picture> StringtoPicture(std::string_view bytes, std::string_view mime_type) const override
+    {
+        decoded.emplace_back(std::string(mime_type) + "|" + std::string(bytes));
+        return nullptr;
+    }
+
+    // Each decoding asked for, as "mime type|bytes".
+    mutable std::vector<std::string> decoded;
+};
+
 // A fresh program state with fakes installed, and helpers to lay out rows.
 class ModelTest : public ::testing::Test {
 protected:
@@ -155,6 +174,8 @@ protected:
     std::shared_ptr<FakeArtwork> artwork { std::make_shared<FakeArtwork>() };
     std::shared_ptr<FakeLibraryStore> library_store { std::make_shared<FakeLibraryStore>() };
     std::shared_ptr<FakeSharedHelpers> shared_helpers { std::make_shared<FakeSharedHelpers>() };
+    std::shared_ptr<FakeFileRecognition> file_recognition { std::make_shared<FakeFileRecognition>() };
+    std::shared_ptr<FakePictures> pictures { std::make_shared<FakePictures>() };
 };
 
 }

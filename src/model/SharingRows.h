@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+// Where the shared playlists stand among the sidebar rows.
+namespace movarn::SharingStuff {
+
+// The position of the program's own shared-playlist row: the first row after
+// the fixed rows. Throws fw::NilObjectException while no library has set
+// its fixed rows.
+[[nodiscard]] std::int32_t shared_playlist_index();
+
+}
