@@ -128,11 +128,9 @@ void StringBinaryStream::close()
         temp_path->Delete();
 }
 
-fw::BinaryStream& StringBinaryStream::checked() const
+void StringBinaryStream::throw_without_file()
 {
-    if (!stream)
-        throw fw::NilObjectException("StringBinaryStream without a file");
-    return *stream;
+    throw fw::NilObjectException("StringBinaryStream without a file");
 }
 
 std::uint64_t StringBinaryStream::bytes_before_end() const
@@ -179,7 +177,7 @@ std::string StringBinaryStream::readString()
     checked().SetPosition(checked().Position() + fill_for(static_cast<std::uint64_t>(length)));
     if (base < 0)
         return bytes;
-    return fw::to_utf8(bytes, { base, variant, format });
+    return fw::into_utf8(std::move(bytes), { base, variant, format });
 }
 
 void StringBinaryStream::skipString()

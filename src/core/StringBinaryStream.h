@@ -67,11 +67,17 @@ public:
 
 protected:
     // The wrapped stream; raises NilObjectException when there is none.
-    [[nodiscard]] fw::BinaryStream& checked() const;
+    [[nodiscard]] fw::BinaryStream& checked() const
+    {
+        if (!stream)
+            throw_without_file();
+        return *stream;
+    }
     // The stream's byte count left before file_size (0 at or past it).
     [[nodiscard]] std::uint64_t bytes_before_end() const;
 
 private:
+    [[noreturn]] static void throw_without_file();
     void open(const fw::FolderItem* file, std::int32_t mode);
     void adopt(std::unique_ptr<fw::BinaryStream> opened);
     // Reads the encoding fields and the length of a string, raising when the

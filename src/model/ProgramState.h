@@ -121,15 +121,14 @@ struct State {
     bool ShowImportDates { false };
     bool ShowFormats { false };
 
-    double VersionNumber { 0 };   // the program's version, set at start-up
-    // The data revision of the last library database read that had one
-    // (never lowered by a file without it); below 1, the videos are tested
-    // again against the automatic rows.
+    // Tag names of the old tag format, by old tag number, from a legacy database.
+    std::vector<std::string> old_keyword_names;
+    // The data revision of the loaded database; below 1 for older versions.
     std::int32_t BetaTestVersion { 0 };
+
+    double VersionNumber { 0 };   // the program's version, set at start-up
     // The next search recomputes the matches of every video.
     bool NewSearch { false };
-    // The tag names of a library database of the old tag format, by number.
-    std::vector<std::string> old_keyword_names;
     // The highest format version met in a library database loaded during
     // the run, 0 before any (DatabaseStream::CurrentVersionNumber).
     double CurrentVersionNumber { 0 };

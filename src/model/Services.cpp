@@ -29,6 +29,11 @@ public:
     void SetFocus(MainControl) override { }
     bool Visible(MainControl) const override { return false; }
     void Invalidate(MainControl) override { }
+    void SetShareMovies2(bool) override { }
+    // The window's sort types before the preferences are read.
+    std::int32_t ThumbnailSortType() const override { return 6; }
+    std::int32_t ListSortType() const override { return 2; }
+    std::int32_t GallerySortType() const override { return 6; }
 
 private:
     std::vector<ListBoxHeading> m_headings;
@@ -113,8 +118,9 @@ public:
     bool running() const override { return false; }
 };
 
-class NullPreferencesWindow final : public PreferencesWindowServices {
+class NullPrefsWindow final : public PrefsWindowServices {
 public:
+    void SetDisplayShared2(bool) override { }
     void UpdateLibraryListWidgets() override { }
     void refresh_library_box() override { }
     void SetCanUpdatePrefs(bool) override { }
@@ -143,7 +149,7 @@ Services::Services()
     , open_panel(std::make_shared<NullOpenPanel>())
     , messages(std::make_shared<LoggedMessages>())
     , imports(std::make_shared<NullImports>())
-    , preferences_window(std::make_shared<NullPreferencesWindow>())
+    , prefs_window(std::make_shared<NullPrefsWindow>())
     , file_recognition(std::make_shared<NullFileRecognition>())
     , pictures(std::make_shared<NullPictures>())
 {

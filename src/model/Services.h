@@ -63,6 +63,13 @@ public:
     virtual void SetFocus(MainControl control) = 0;
     [[nodiscard]] virtual bool Visible(MainControl control) const = 0;
     virtual void Invalidate(MainControl control) = 0;
+    // The window's pending value of the sharing setting, applied to
+    // SharingStuff::ShareMovies when the two differ.
+    virtual void SetShareMovies2(bool share) = 0;
+    // The sort type the window uses in each view type.
+    [[nodiscard]] virtual std::int32_t ThumbnailSortType() const = 0;
+    [[nodiscard]] virtual std::int32_t ListSortType() const = 0;
+    [[nodiscard]] virtual std::int32_t GallerySortType() const = 0;
 };
 
 // The sidebar list control ("ListBox1").
@@ -191,10 +198,13 @@ public:
 enum class PrefsBox { AuthorsBox, AlbumsBox, GenresBox, KeywordsBox, ImportsBox, DuplicatesBox, MissingBox,
     UnsupportedBox, SharedBox, SharingBox };
 
-// The preferences window, while it is open.
-class PreferencesWindowServices {
+// The preferences window, when it is open (Variables::State::PrefsWinOpen).
+class PrefsWindowServices {
 public:
-    virtual ~PreferencesWindowServices() = default;
+    virtual ~PrefsWindowServices() = default;
+
+    // The window's copy of Variables::State::DisplayShared.
+    virtual void SetDisplayShared2(bool display) = 0;
 
     // Rebuilds the libraries pane's list of libraries.
     virtual void UpdateLibraryListWidgets() = 0;
@@ -240,7 +250,7 @@ struct Services {
     std::shared_ptr<OpenPanelServices> open_panel;
     std::shared_ptr<MessageServices> messages;
     std::shared_ptr<ImportServices> imports;
-    std::shared_ptr<PreferencesWindowServices> preferences_window;
+    std::shared_ptr<PrefsWindowServices> prefs_window;
     std::shared_ptr<FileRecognitionServices> file_recognition;
     std::shared_ptr<PictureServices> pictures;
 };

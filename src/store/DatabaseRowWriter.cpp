@@ -5,8 +5,10 @@
 #include "model/MovieObject.h"
 #include "store/ChunkTags.h"
 #include "store/DatabaseRowPlacement.h"
+#include "store/RowTypes.h"
 #include "store/SmartRuleChunks.h"
 #include "store/StoredCounts.h"
+#include "store/ViewFlagLayout.h"
 
 #include <array>
 
@@ -36,11 +38,11 @@ void DatabaseStream::save_playlist(const model::MovieDatabase& row, const RowPla
 {
     pushHierarchy(tag::play);
     save_playlist_head(row, placement);
-    if (row.type == 3) {
+    if (row.type == row_type::folder) {
         pushHierarchy(tag::plfp);
         checked().WriteInt32(fw::saturating_cast<std::int32_t>(row.smart_limit));
         popHierarchy();
-    } else if (row.type != 1) {
+    } else if (row.type != row_type::playlist) {
         save_smart_settings(row);
     }
     save_view_settings(row);
@@ -94,12 +96,9 @@ void DatabaseStream::save_view_settings(const model::MovieDatabase& row)
     pushHierarchy(tag::head);
     out.WriteInt32(0);   // older versions: the view and sort types in one byte each
     out.WriteInt16(static_cast<std::int16_t>(row.thumbnail_size));
-    for (const bool flag : { row.show_names, row.show_extensions, row.show_times, row.show_ratings, row.show_authors,
-             row.show_albums, row.show_genres, row.show_play_counts, row.show_file_sizes, row.show_notes, row.show_dates,
-             row.show_keywords, row.show_dimensions, row.show_extended_info, row.show_file_paths, row.show_import_dates,
-             row.thumbnail_sort_reversed, row.list_sort_reversed, row.gallery_sort_reversed, row.show_last_played,
-             row.show_formats, false })
-        writeBooleanByte(flag);
+    for (const auto flag : kStoredViewFlags)
+        writeBooleanByte(row.*flag);
+    writeBooleanByte(false);   // retired
     out.WriteInt32(row.view_type);
     out.WriteInt32(row.thumbnail_sort_type);
     out.WriteInt32(row.list_sort_type);

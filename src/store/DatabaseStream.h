@@ -51,6 +51,19 @@ public:
     // raises fw::NilObjectException. The caller closes the stream.
     void save_database();
 
+    // Reads a library database file from its start into Variables::state(),
+    // whose MovieData holds the library row and the Trash. Answers false,
+    // never raising, when the file is not a library database or is damaged;
+    // the rows read so far are then the caller's to discard. Ids are given
+    // anew (rows from global_playlist_id, videos from global_movie_id); the
+    // references stored as row positions become ids; rows of legacy form are
+    // dropped. Sets the library-wide settings the file holds and the main
+    // window's row to select. The video numbers are not checked here:
+    // Variables::RepairDatabase does that after a good read.
+    [[nodiscard]] bool load_database();
+    // Replaces keywords with the strings of a legacy 'keyw' chunk.
+    void load_keywords(std::vector<std::string>& keywords);
+
     // Writes one 'mobj' record as a child of the open chunk. The database
     // variant links to the holder row's value lists by position and keeps
     // the file locations, the playback position and the put-back entries

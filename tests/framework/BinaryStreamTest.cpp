@@ -51,6 +51,12 @@ TEST(BinaryStream, FileStreamMatchesMemoryAcrossItsBuffer)
         s->SetPosition(0);
         s->WriteUInt64(end);
         s->SetPosition(end);
+        // And one filled in while it is still in the buffer.
+        s->WriteInt32(0);
+        s->WriteInt32(7);
+        s->SetPosition(end);
+        s->WriteInt32(-5);
+        s->SetPosition(end + 8);
         s->WriteByte(0xAB);
     }
     ASSERT_TRUE(file->Close());
@@ -61,6 +67,8 @@ TEST(BinaryStream, FileStreamMatchesMemoryAcrossItsBuffer)
     EXPECT_EQ(reread->ReadUInt64(), 8u + 4u * 300'000u);
     reread->SetPosition(8 + 4 * 299'999);
     EXPECT_EQ(reread->ReadInt32(), 299'999);
+    EXPECT_EQ(reread->ReadInt32(), -5);
+    EXPECT_EQ(reread->ReadInt32(), 7);
     EXPECT_EQ(reread->ReadByte(), 0xAB);
 }
 

@@ -79,6 +79,25 @@ TEST(Text, PrefixesKeepWholeCharacters)
     }
 }
 
+TEST(Text, ValidUtf8)
+{
+    const struct {
+        std::string text;
+        bool valid;
+    } cases[] = {
+        { "", true },
+        { "a plain ASCII name of some length.mov", true },
+        { "Fahrt nach M\xC3\xBCnchen im Sommer", true },
+        { "a long ASCII prefix then \xF0\x9F\x8E\xAC", true },
+        { "a long ASCII prefix then a cut \xF0\x9F", false },
+        { "a long ASCII prefix then \xFF and more ASCII", false },
+        { "\xC3\xA9t\xC3\xA9", true },
+        { "\xC0\xAF", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(text::is_valid_utf8(c.text), c.valid) << c.text;
+}
+
 TEST(TextEncoding, ConvertsStoredEncodingsToUtf8)
 {
     EXPECT_EQ(to_utf8("caf\x8E", kEncodingMacRoman), "caf\xC3\xA9");
@@ -86,4 +105,6 @@ TEST(TextEncoding, ConvertsStoredEncodingsToUtf8)
     EXPECT_EQ(to_utf8(std::string("\x00\x41\x00\xE9", 4), kEncodingUTF16), "A\xC3\xA9");
     EXPECT_EQ(to_utf8("plain", kEncodingUTF8), "plain");
     EXPECT_EQ(to_utf8("bad\xFF", kEncodingUTF8), "bad\xEF\xBF\xBD") << "invalid UTF-8 becomes U+FFFD";
+    EXPECT_EQ(into_utf8("caf\xC3\xA9 kept", kEncodingUTF8), "caf\xC3\xA9 kept");
+    EXPECT_EQ(into_utf8("caf\xE9", { 0x0201, 0, 0 }), "caf\xC3\xA9");
 }

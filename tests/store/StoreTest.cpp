@@ -11,16 +11,29 @@ namespace movarn::test {
 StoreTest::StoreTest()
 {
     globals().VersionNumber = 7.02;
+    start_rows();
+    library->id = Variables::GetNewPlaylistID();
+    trash->id = Variables::GetNewPlaylistID();
+}
+
+void StoreTest::start_rows()
+{
     library = std::make_shared<model::MovieDatabase>(true);
     library->type = 3;
     library->name = "All Videos";
-    library->id = Variables::GetNewPlaylistID();
     trash = std::make_shared<model::MovieDatabase>(true);
     trash->type = 1;
     trash->name = "Trash";
     trash->IsTrash = true;
-    trash->id = Variables::GetNewPlaylistID();
     rows() = { library, trash };
+}
+
+bool StoreTest::load(const std::string& bytes)
+{
+    start_rows();
+    globals().global_movie_id = 0;
+    store::DatabaseStream in { std::string_view(bytes) };
+    return in.load_database();
 }
 
 std::shared_ptr<model::MovieDatabase> StoreTest::insert_row(const std::string& name, std::int32_t type,

@@ -16,6 +16,13 @@ class StoreTest : public ModelTest {
 protected:
     StoreTest();
 
+    // Makes MovieData the two rows a load starts from: a new library row
+    // (type 3) and a new Trash (type 1), each with its value lists.
+    void start_rows();
+    // Loads the bytes as a library database into fresh rows (start_rows),
+    // with the video ids counted from 0.
+    [[nodiscard]] bool load(const std::string& bytes);
+
     // Inserts a row before the Trash, with a new id; answers it.
     std::shared_ptr<model::MovieDatabase> insert_row(const std::string& name, std::int32_t type, std::int32_t parent = 0);
     // Makes a video with a file name, a display name and one location.

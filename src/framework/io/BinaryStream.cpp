@@ -10,8 +10,6 @@ namespace fw {
 
 namespace {
 
-constexpr std::uint64_t kWindowCapacity = 256 * 1024;
-
 std::uint64_t file_length(int fd)
 {
     struct stat info {};
@@ -138,6 +136,11 @@ void BinaryStream::read_into(std::uint8_t* into, std::uint64_t count)
 
 std::string BinaryStream::Read(std::uint64_t count)
 {
+    if (m_position >= m_window_start && m_position - m_window_start + count <= m_window_valid) {
+        const auto* from = reinterpret_cast<const char*>(m_window.data() + (m_position - m_window_start));
+        m_position += count;
+        return std::string(from, count);
+    }
     const std::uint64_t available = m_position < m_length ? m_length - m_position : 0;
     std::string bytes(std::min(count, available), '\0');
     read_into(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size());
@@ -150,7 +153,7 @@ void BinaryStream::Write(std::string_view bytes)
     write_bytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
-void BinaryStream::write_bytes(const std::uint8_t* bytes, std::uint64_t count)
+void BinaryStream::write_bytes_buffered(const std::uint8_t* bytes, std::uint64_t count)
 {
     if (m_closed || !m_writable) {
         note_error(EBADF);

@@ -3,6 +3,7 @@
 #include "framework/io/ByteOrder.h"
 #include "framework/io/MemoryBlock.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -88,13 +89,33 @@ public:
     void WriteSingle(float v) { write(v); }
     void WriteDouble(double v) { write(v); }
     void Write(std::string_view bytes);
-    void write_bytes(const std::uint8_t* bytes, std::uint64_t count);
+    void write_bytes(const std::uint8_t* bytes, std::uint64_t count)
+    {
+        // Inside the window of a file being written (appending, or filling in
+        // a header): a memcpy.
+        const std::uint64_t offset = m_position - m_window_start;
+        if (m_dirty_begin < m_dirty_end && m_position >= m_window_start && offset <= m_window_valid && count != 0
+            && count <= kWindowCapacity - offset) {
+            std::memcpy(m_window.data() + offset, bytes, count);
+            m_position += count;
+            m_dirty_begin = std::min(m_dirty_begin, offset);
+            m_dirty_end = std::max(m_dirty_end, offset + count);
+            m_window_valid = std::max(m_window_valid, offset + count);
+            m_length = std::max(m_length, m_position);
+            return;
+        }
+        write_bytes_buffered(bytes, count);
+    }
 
     // The whole content of a memory stream (for a file stream: empty).
     [[nodiscard]] std::string memory_contents() const;
 
 private:
+    // The bytes of a file buffered in memory.
+    static constexpr std::uint64_t kWindowCapacity = 256 * 1024;
+
     BinaryStream(int fd, std::uint64_t length, bool writable);
+    void write_bytes_buffered(const std::uint8_t* bytes, std::uint64_t count);
 
     template<typename T>
     T read()
@@ -131,6 +152,8 @@ private:
     std::uint64_t m_length { 0 };
     // The buffered part of the content: m_window[0, m_window_valid) holds the
     // bytes at m_window_start. A memory stream's window is its whole content.
+    // A file's bytes m_window[m_dirty_begin, m_dirty_end) are not written
+    // yet; a non-empty range means the file is open for writing.
     std::vector<std::uint8_t> m_window;
     std::uint64_t m_window_start { 0 };
     std::uint64_t m_window_valid { 0 };

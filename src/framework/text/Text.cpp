@@ -1,5 +1,7 @@
 #include "framework/text/Text.h"
 
+#include <cstring>
+
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -226,9 +228,16 @@ std::string_view left_utf16_units(std::string_view text, std::size_t max_units)
 
 bool is_valid_utf8(std::string_view text)
 {
-    int32_t k = 0;
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const auto length = static_cast<int32_t>(text.size());
+    // Most stored text is ASCII: pass over it eight bytes at a time.
+    int32_t k = 0;
+    for (; k + 8 <= length; k += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + k, sizeof word);
+        if (word & 0x8080808080808080u)
+            break;
+    }
     while (k < length) {
         UChar32 c;
         U8_NEXT(bytes, k, length, c);

@@ -50,11 +50,23 @@ const char* converter_name(const TextEncoding& encoding)
     }
 }
 
+bool is_utf8(const TextEncoding& encoding)
+{
+    return encoding.base == kBaseUnicode && encoding.format == kFormatUTF8;
+}
+
+}
+
+std::string into_utf8(std::string bytes, const TextEncoding& encoding)
+{
+    if (is_utf8(encoding) && text::is_valid_utf8(bytes))
+        return bytes;
+    return to_utf8(std::string_view(bytes), encoding);
 }
 
 std::string to_utf8(std::string_view bytes, const TextEncoding& encoding)
 {
-    if (encoding.base == kBaseUnicode && encoding.format == kFormatUTF8 && text::is_valid_utf8(bytes))
+    if (is_utf8(encoding) && text::is_valid_utf8(bytes))
         return std::string(bytes);
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<UConverter, decltype(&ucnv_close)> converter(ucnv_open(converter_name(encoding), &status), &ucnv_close);

@@ -25,5 +25,7 @@ inline constexpr TextEncoding kEncodingMacRoman { 0, 0, 0 };
 // as MacRoman (the system's default for old files); bytes that do not
 // convert become U+FFFD. UTF-8 input is passed through after validation.
 [[nodiscard]] std::string to_utf8(std::string_view bytes, const TextEncoding& encoding);
+// The same for bytes the caller gives up: valid UTF-8 is kept as it is, not copied.
+[[nodiscard]] std::string into_utf8(std::string bytes, const TextEncoding& encoding);
 
 }

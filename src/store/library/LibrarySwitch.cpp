@@ -82,7 +82,7 @@ void load_chosen_library(std::int32_t previous_index)
 void update_preferences_window()
 {
     const State& globals = state();
-    model::PreferencesWindowServices& prefs = *model::services().preferences_window;
+    model::PrefsWindowServices& prefs = *model::services().prefs_window;
     prefs.UpdateLibraryListWidgets();
     prefs.refresh_library_box();
     prefs.SetCanUpdatePrefs(false);

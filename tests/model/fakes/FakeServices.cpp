@@ -62,32 +62,30 @@ std::int32_t FakeSidebar::numberOfVisibleChildren(std::int32_t row)
     return shown;
 }
 
-std::shared_ptr<fw::Picture> FakeArtwork::ask(const char* icon)
-{
-    asked.emplace_back(icon);
-    auto& picture = m_pictures[icon];
-    if (!picture) {
-        // fw::Picture is only declared here: a stand-in pointer to bytes of
-        // our own, never dereferenced, gives each icon its own identity.
-        auto bytes = std::make_shared<char>();
-        picture = std::shared_ptr<fw::Picture>(bytes, reinterpret_cast<fw::Picture*>(bytes.get()));
-    }
-    return picture;
-}
-
 std::string FakeArtwork::name_of(const std::shared_ptr<fw::Picture>& picture) const
 {
-    for (const auto& [name, known] : m_pictures) {
-        if (picture && known == picture)
+    for (const auto& [name, stand_in] : m_icons) {
+        if (picture.get() == reinterpret_cast<const fw::Picture*>(&stand_in))
             return name;
     }
     return {};
+}
+
+void FakePrefsWindow::set_box(model::PrefsBox box, std::int32_t value)
+{
+    calls.push_back("box " + std::to_string(static_cast<int>(box)) + " = " + std::to_string(value));
 }
 
 bool FakeSharedHelpers::CreateAlias(const fw::FolderItem& folder, const fw::FolderItem& target, std::string_view name)
 {
     aliases.push_back(folder.NativePath() + "|" + target.NativePath() + "|" + std::string(name));
     return true;
+}
+
+std::shared_ptr<fw::Picture> FakeArtwork::icon(const std::string& name)
+{
+    // A pointer that owns nothing: the fake has no pictures to give.
+    return std::shared_ptr<fw::Picture>(std::shared_ptr<void>(), reinterpret_cast<fw::Picture*>(&m_icons[name]));
 }
 
 std::string FakeFileRecognition::GetFileName(std::string_view name) const
@@ -111,6 +109,7 @@ ModelTest::ModelTest()
     services.artwork = artwork;
     services.library_store = library_store;
     services.shared_helpers = shared_helpers;
+    services.prefs_window = prefs_window;
     services.file_recognition = file_recognition;
     services.pictures = pictures;
 }

@@ -40,6 +40,10 @@ public:
     void SetFocus(model::MainControl control) override { focused = control; }
     bool Visible(model::MainControl control) const override;
     void Invalidate(model::MainControl control) override;
+    void SetShareMovies2(bool share) override { share_movies_2.push_back(share); }
+    std::int32_t ThumbnailSortType() const override { return thumbnail_sort_type; }
+    std::int32_t ListSortType() const override { return list_sort_type; }
+    std::int32_t GallerySortType() const override { return gallery_sort_type; }
 
     std::int32_t slider_value { 0 };
     std::vector<model::ListBoxHeading> headings;
@@ -59,6 +63,10 @@ public:
     // What closing and loading a library do besides being recorded.
     std::function<void()> on_QuitPart1;
     std::function<void()> on_LoadPart1;
+    std::vector<bool> share_movies_2;   // each value set
+    std::int32_t thumbnail_sort_type { 6 };
+    std::int32_t list_sort_type { 2 };
+    std::int32_t gallery_sort_type { 6 };
 };
 
 // A sidebar whose selected row (curIndex) and previous row are plain values;
@@ -85,8 +93,8 @@ public:
     std::vector<std::int32_t> selections;
 };
 
-// Answers one stand-in picture per icon, the same one on every call, as the
-// catalogue does; records which icon was asked for.
+// Answers one stand-in picture per icon, the same on every call, that must
+// never be drawn; records which icon was asked for.
 class FakeArtwork final : public model::ArtworkServices {
 public:
     std::shared_ptr<fw::Picture> ConvertedIcon() override { return ask("ConvertedIcon"); }
@@ -110,15 +118,21 @@ public:
     std::shared_ptr<fw::Picture> UnsupportedIcon() override { return ask("UnsupportedIcon"); }
     std::shared_ptr<fw::Picture> SharingSmallIcon() override { return ask("SharingSmallIcon"); }
 
+    // The stand-in of an icon, to compare with what a row holds.
+    [[nodiscard]] std::shared_ptr<fw::Picture> icon(const std::string& name);
     // The icon a picture stands for; empty for none of them.
     [[nodiscard]] std::string name_of(const std::shared_ptr<fw::Picture>& picture) const;
 
     std::vector<std::string> asked;
 
 private:
-    std::shared_ptr<fw::Picture> ask(const char* icon);
+    std::shared_ptr<fw::Picture> ask(const char* icon_name)
+    {
+        asked.emplace_back(icon_name);
+        return icon(icon_name);
+    }
 
-    std::map<std::string, std::shared_ptr<fw::Picture>> m_pictures;
+    std::map<std::string, char> m_icons;   // a stand-in is the address of its entry
 };
 
 class FakeLibraryStore final : public model::LibraryStoreServices {
@@ -136,6 +150,19 @@ public:
 
     // Each alias asked for, as "folder|target|name" paths.
     std::vector<std::string> aliases;
+};
+
+class FakePrefsWindow final : public model::PrefsWindowServices {
+public:
+    void SetDisplayShared2(bool display) override { display_shared_2.push_back(display); }
+    void UpdateLibraryListWidgets() override { calls.emplace_back("UpdateLibraryListWidgets"); }
+    void refresh_library_box() override { calls.emplace_back("refresh_library_box"); }
+    void SetCanUpdatePrefs(bool can) override { calls.emplace_back(can ? "CanUpdatePrefs true" : "CanUpdatePrefs false"); }
+    void set_box(model::PrefsBox box, std::int32_t value) override;
+
+    std::vector<bool> display_shared_2;   // each value set
+    // The pane's updates and the boxes set, in order.
+    std::vector<std::string> calls;
 };
 
 // Knows the extensions "mov", "mp4" and "m4v" (letter case ignored).
@@ -174,6 +201,7 @@ protected:
     std::shared_ptr<FakeArtwork> artwork { std::make_shared<FakeArtwork>() };
     std::shared_ptr<FakeLibraryStore> library_store { std::make_shared<FakeLibraryStore>() };
     std::shared_ptr<FakeSharedHelpers> shared_helpers { std::make_shared<FakeSharedHelpers>() };
+    std::shared_ptr<FakePrefsWindow> prefs_window { std::make_shared<FakePrefsWindow>() };
     std::shared_ptr<FakeFileRecognition> file_recognition { std::make_shared<FakeFileRecognition>() };
     std::shared_ptr<FakePictures> pictures { std::make_shared<FakePictures>() };
 };

@@ -64,7 +64,7 @@ TEST_F(LibrarySwitchTest, SwitchClosesTheLibraryAndLoadsTheChosenOne)
     EXPECT_EQ(main_window->focused, MainControl::ListBox1);
     EXPECT_TRUE(sidebar->should_have_focus);
     EXPECT_TRUE(SharingStuff::state().sharing_library_switched);
-    EXPECT_TRUE(preferences_window->calls.empty());
+    EXPECT_TRUE(prefs_window->calls.empty());
     EXPECT_EQ(application->beeps, 0);
 }
 
@@ -148,7 +148,7 @@ TEST_F(LibrarySwitchTest, OpenPreferencesWindowShowsTheNewLibrarysSettings)
 
     Variables::SwitchToLibraryNow(1, false);
 
-    EXPECT_EQ(preferences_window->calls, (std::vector<std::string> { "UpdateLibraryListWidgets",
+    EXPECT_EQ(prefs_window->calls, (std::vector<std::string> { "UpdateLibraryListWidgets",
         "refresh_library_box", "CanUpdatePrefs false", "box 0 = 2", "box 1 = 1", "box 2 = 1", "box 3 = 1",
         "box 4 = 0", "box 5 = 2", "box 6 = 2", "box 7 = 2", "box 8 = 1", "box 9 = 0", "CanUpdatePrefs true" }));
 }

@@ -14,11 +14,6 @@ std::vector<fw::FolderItem> FakeOpenPanel::showDialog(const model::OpenPanelOpti
     return { chosen };
 }
 
-void FakePreferencesWindow::set_box(model::PrefsBox box, std::int32_t value)
-{
-    calls.push_back("box " + std::to_string(static_cast<int>(box)) + " = " + std::to_string(value));
-}
-
 LibraryStoreTest::LibraryStoreTest()
 {
     model::Services& services = model::services();
@@ -26,7 +21,6 @@ LibraryStoreTest::LibraryStoreTest()
     services.open_panel = open_panel;
     services.messages = messages;
     services.imports = imports;
-    services.preferences_window = preferences_window;
 }
 
 std::shared_ptr<library::LibraryClass> LibraryStoreTest::add_library(const std::string& name)

@@ -49,16 +49,6 @@ public:
     bool is_running { false };
 };
 
-class FakePreferencesWindow final : public model::PreferencesWindowServices {
-public:
-    void UpdateLibraryListWidgets() override { calls.emplace_back("UpdateLibraryListWidgets"); }
-    void refresh_library_box() override { calls.emplace_back("refresh_library_box"); }
-    void SetCanUpdatePrefs(bool can) override { calls.emplace_back(can ? "CanUpdatePrefs true" : "CanUpdatePrefs false"); }
-    void set_box(model::PrefsBox box, std::int32_t value) override;
-
-    std::vector<std::string> calls;
-};
-
 // A fresh program state in a temporary home, with fakes for every service,
 // and helpers for libraries and their folders.
 class LibraryStoreTest : public ModelTest {
@@ -81,7 +71,6 @@ protected:
     std::shared_ptr<FakeOpenPanel> open_panel { std::make_shared<FakeOpenPanel>() };
     std::shared_ptr<FakeMessages> messages { std::make_shared<FakeMessages>() };
     std::shared_ptr<FakeImports> imports { std::make_shared<FakeImports>() };
-    std::shared_ptr<FakePreferencesWindow> preferences_window { std::make_shared<FakePreferencesWindow>() };
 };
 
 }
