@@ -1,8 +1,12 @@
 #include "store/library/LibrarySwitch.h"
 
 #include "store/library/FixedRows.h"
+#include "store/library/LibraryDatabase.h"
+#include "store/library/LibraryFolders.h"
 #include "store/library/NewLibraryRows.h"
 #include "store/library/fakes/LibraryStoreFakes.h"
+
+#include <filesystem>
 
 namespace movarn::test {
 namespace {
@@ -184,6 +188,65 @@ TEST_F(LibrarySwitchTest, IndexOutsideTheListChangesNothing)
     EXPECT_THROW(Variables::SwitchToLibraryNow(2, true), fw::OutOfBoundsException);
     EXPECT_TRUE(main_window->calls.empty());
     EXPECT_EQ(globals().LibraryCurrent, first);
+}
+
+
+// Two libraries on disk, closed and loaded as the main window does it.
+class LibrarySwitchOnDiskTest : public LibraryStoreTest {
+protected:
+    LibrarySwitchOnDiskTest()
+    {
+        for (const char* name : { "Home", "Work" }) {
+            auto library = add_library(name);
+            const fw::FolderItem media = make_media_folder(std::string("Media/") + name);
+            library->location.setFolderItem(media.TrueChild("All Videos"));
+            library->trash_location.setFolderItem(media.TrueChild("Trash"));
+        }
+        Variables::CreateDirectories(true);
+        main_window->on_QuitPart1 = [] {
+            Variables::SaveDatabase();
+            globals().MainFilesFolderItem.reset();
+            globals().TrashFolderItem.reset();
+        };
+        main_window->on_LoadPart1 = [] {
+            Variables::LoadDatabase();
+            (void)Variables::MainFilesFolder(false);
+        };
+        for (std::size_t n : { 1u, 0u }) {
+            make_current(n);
+            Variables::LoadDatabase();
+            rows().front()->itemMovs = { video(n == 0 ? "home video" : "work video") };
+            rows().front()->itemNums = { 0 };
+            EXPECT_TRUE(Variables::SaveDatabase());
+        }
+    }
+
+    [[nodiscard]] static std::string first_video() { return rows().front()->itemMovs.at(0)->display_name; }
+};
+
+TEST_F(LibrarySwitchOnDiskTest, SwitchSavesOneLibraryAndLoadsTheOther)
+{
+    rows().front()->itemMovs.push_back(video("added before the switch"));
+    rows().front()->itemNums.push_back(1);
+
+    Variables::SwitchToLibraryNow(1, false);
+    EXPECT_EQ(first_video(), "work video");
+
+    Variables::SwitchToLibraryNow(0, false);
+    EXPECT_EQ(rows().front()->itemMovs.size(), 2u);
+    EXPECT_TRUE(messages->shown.empty());
+}
+
+TEST_F(LibrarySwitchOnDiskTest, LibraryWhoseFolderIsGoneAndNotFoundLeavesThePreviousOneLoaded)
+{
+    std::filesystem::remove_all(home_item("Media/Work").NativePath());
+
+    Variables::SwitchToLibraryNow(1, false);
+
+    EXPECT_EQ(open_panel->shown.size(), 1u);
+    EXPECT_EQ(globals().LibraryCurrent->name, "Home");
+    EXPECT_EQ(first_video(), "home video");
+    EXPECT_EQ(messages->shown, (std::vector<std::string> { "library not found|Work" }));
 }
 
 }
