@@ -1,10 +1,10 @@
 #include "store/library/FixedRows.h"
 
 #include "model/SidebarRows.h"
-
-#include <algorithm>
 #include "store/library/NewLibraryRows.h"
 #include "store/library/fakes/LibraryStoreFakes.h"
+
+#include <algorithm>
 
 namespace movarn::test {
 namespace {
