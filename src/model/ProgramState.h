@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,31 @@ struct State {
     std::int32_t LibraryIndex { 0 };
     std::shared_ptr<library::LibraryClass> LibraryCurrent;
 
+    // The current library's "All Videos" and "Trash" media folders as last
+    // found; forgotten when the library is closed or another one is made
+    // current, even for a moment.
+    std::optional<fw::FolderItem> MainFilesFolderItem;
+    std::optional<fw::FolderItem> TrashFolderItem;
+    // The cache folder worked out for old_library (compared by identity);
+    // forgotten when a library gets a new name.
+    std::shared_ptr<library::LibraryClass> old_library;
+    std::optional<fw::FolderItem> old_library_location;
+    std::optional<fw::FolderItem> MoviesFolder_cached;
+
+    // Other computers' shared playlists kept across a switch of library,
+    // from the bottom of the sidebar up, with their names and whether each
+    // was the selected row; the three always have the same length.
+    std::vector<std::shared_ptr<model::MovieDatabase>> switch_libraries_shared_playlists;
+    std::vector<std::string> switch_libraries_shared_playlist_names;
+    std::vector<bool> switch_libraries_shared_playlist_selected;
+
+    // The current library's file did not load and could not be set aside:
+    // saving would overwrite it, so it is refused until the next load.
+    bool damaged_library_in_place { false };
+
+    bool ModalWindowOpen { false };   // a modal dialog or sheet is open
+    bool PrefsWinOpen { false };   // the preferences window is open
+
     // When the category rows and the Duplicates, Missing and Other rows are
     // shown: 0 never, 1 always, 2 only when they hold videos.
     std::int32_t ShowAuthorsFolder { 1 };
@@ -106,13 +132,14 @@ struct State {
     std::int32_t BetaTestVersion { 0 };
 
     double VersionNumber { 0 };   // the program's version, set at start-up
+    // The next search recomputes the matches of every video.
+    bool NewSearch { false };
     // The highest format version met in a library database loaded during
     // the run, 0 before any (DatabaseStream::CurrentVersionNumber).
     double CurrentVersionNumber { 0 };
     bool MainWindow_launching { false };   // the main window is being opened
     bool MainWindow_launched { false };   // the main window has opened
     bool MainWinOpen { false };   // loaded and not quitting
-    bool PrefsWinOpen { false };   // the preferences window is open
 };
 
 }
@@ -123,6 +150,9 @@ struct State {
     // Some shared video recorded a change since the last sharing update.
     bool sharing_values_updated { false };
     bool ShareMovies { false };
+    // The current library was switched and the connected computers have not
+    // been told yet.
+    bool sharing_library_switched { false };
 };
 
 }

@@ -18,8 +18,13 @@
 // fakes that record the calls.
 namespace movarn::model {
 
+// Controls of the main window that a library switch gives the focus to or
+// redraws.
+enum class MainControl { MainCanvas, ListBox1, SidebarPopupFocus, MovieCanvas, WatchCanvas, SearchCanvas };
+
 // The main window: its thumbnail-size slider, list columns, player state,
-// shown list of video numbers, sorting and sidebar rebuild.
+// shown list of video numbers, sorting and sidebar rebuild, and the steps
+// that close and load a library in it.
 class MainWindowServices {
 public:
     virtual ~MainWindowServices() = default;
@@ -38,9 +43,26 @@ public:
         std::span<const std::int32_t> changed_rule_codes, std::int32_t smart_row) = 0;
     // The system's default web browser is a Chrome.
     [[nodiscard]] virtual bool ChromeDefault() const = 0;
-    // The sidebar row to select once a library has loaded.
+
+    // The sidebar row selected once a library has loaded.
     [[nodiscard]] virtual std::int32_t indexNum() const = 0;
     virtual void SetindexNum(std::int32_t row) = 0;
+    [[nodiscard]] virtual bool WindowActivated() const = 0;
+    virtual void SetWindowActivated(bool active) = 0;
+    [[nodiscard]] virtual bool FullScreenMode() const = 0;
+    // Fits the sidebar's scroll bar to its rows.
+    virtual void UpdateScrollBar() = 0;
+    // Closes the current library (saving it), loads the current library, and
+    // marks the window open again.
+    virtual void QuitPart1() = 0;
+    virtual void LoadPart1() = 0;
+    virtual void LoadPart2() = 0;
+    // Leaves playback, back to the browser.
+    virtual void TestEndMoviePlayback() = 0;
+    [[nodiscard]] virtual bool hasFocus(MainControl control) const = 0;
+    virtual void SetFocus(MainControl control) = 0;
+    [[nodiscard]] virtual bool Visible(MainControl control) const = 0;
+    virtual void Invalidate(MainControl control) = 0;
     // The window's pending value of the sharing setting, applied to
     // SharingStuff::ShareMovies when the two differ.
     virtual void SetShareMovies2(bool share) = 0;
@@ -62,7 +84,12 @@ public:
     virtual void SetPrevIndex(std::int32_t row) = 0;
     [[nodiscard]] virtual std::int32_t curIndex() const = 0;
     virtual void SetcurIndex(std::int32_t row) = 0;
+    // How many rows from getNumberOfDefaultPlaylists on form the section of
+    // shared playlists.
     [[nodiscard]] virtual std::int32_t num_shared_playlists() const = 0;
+    virtual void Setnum_shared_playlists(std::int32_t count) = 0;
+    // The sidebar takes the keyboard focus back whenever the window is activated.
+    virtual void SetshouldHaveFocus(bool should) = 0;
     // Forgets every row's cached indentation and child count.
     virtual void reload() = 0;
     // How many of the rows that descend from the row are shown.
@@ -79,10 +106,21 @@ public:
     [[nodiscard]] virtual std::shared_ptr<fw::Picture> AddedIcon() = 0;
     [[nodiscard]] virtual std::shared_ptr<fw::Picture> OnlineIcon() = 0;
     [[nodiscard]] virtual std::shared_ptr<fw::Picture> ChromeIcon() = 0;
-    // The sidebar pictures of a playlist, a smart playlist and a folder.
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> MovieLibrary() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> TrashIconYosemite() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> FullTrashIconYosemite() = 0;
     [[nodiscard]] virtual std::shared_ptr<fw::Picture> PlaylistIcon() = 0;
     [[nodiscard]] virtual std::shared_ptr<fw::Picture> SmartPlaylistIcon() = 0;
     [[nodiscard]] virtual std::shared_ptr<fw::Picture> FolderIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> AuthorsIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> AlbumsIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> GenresIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> TagsIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> RecentImportsIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> DuplicatesIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> MissingIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> UnsupportedIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> SharingSmallIcon() = 0;
 };
 
 // The current library's media folders.
@@ -107,6 +145,59 @@ public:
     virtual bool CreateAlias(const fw::FolderItem& folder, const fw::FolderItem& target, std::string_view name) = 0;
 };
 
+// The application object.
+class ApplicationServices {
+public:
+    virtual ~ApplicationServices() = default;
+
+    // The program is reporting an unhandled failure: nothing is saved then.
+    [[nodiscard]] virtual bool crashing() const = 0;
+    virtual void Beep() = 0;
+};
+
+// What the open panel of the platform layer is asked to show.
+struct OpenPanelOptions {
+    std::string windowTitle;
+    std::string actionButtonLabel;
+    std::string cancelButtonLabel;
+    std::string promptText;
+    bool multipleSelection { false };
+    bool allowFolderSelection { false };
+    bool allowFileSelection { true };
+    // Neither these folders nor anything inside them can be chosen.
+    std::vector<fw::FolderItem> rejectedFolders;
+};
+
+class OpenPanelServices {
+public:
+    virtual ~OpenPanelServices() = default;
+
+    // Runs the panel modally; answers the chosen items, none when the user
+    // cancelled.
+    [[nodiscard]] virtual std::vector<fw::FolderItem> showDialog(const OpenPanelOptions& options) = 0;
+};
+
+// The message catalogue: the message window shows the text kept under a
+// key, with the file name where the key's text has one.
+class MessageServices {
+public:
+    virtual ~MessageServices() = default;
+
+    virtual void ShowMessage(std::string_view key, std::string_view file_name) = 0;
+};
+
+// The import coordinator.
+class ImportServices {
+public:
+    virtual ~ImportServices() = default;
+
+    [[nodiscard]] virtual bool running() const = 0;
+};
+
+// The check boxes of the preferences window that show the sidebar settings.
+enum class PrefsBox { AuthorsBox, AlbumsBox, GenresBox, KeywordsBox, ImportsBox, DuplicatesBox, MissingBox,
+    UnsupportedBox, SharedBox, SharingBox };
+
 // The preferences window, when it is open (Variables::State::PrefsWinOpen).
 class PrefsWindowServices {
 public:
@@ -114,6 +205,16 @@ public:
 
     // The window's copy of Variables::State::DisplayShared.
     virtual void SetDisplayShared2(bool display) = 0;
+
+    // Rebuilds the libraries pane's list of libraries.
+    virtual void UpdateLibraryListWidgets() = 0;
+    // Selects the pane's selected library again, so the pane shows it anew.
+    virtual void refresh_library_box() = 0;
+    // While false, the boxes' actions leave the settings alone.
+    virtual void SetCanUpdatePrefs(bool can) = 0;
+    // Sets a box: 0, 1 or 2 (mixed) for the three-state boxes, 0 or 1 for
+    // the check boxes.
+    virtual void set_box(PrefsBox box, std::int32_t value) = 0;
 };
 
 // File recognition: the program's known video and audio extensions.
@@ -145,6 +246,10 @@ struct Services {
     std::shared_ptr<ArtworkServices> artwork;
     std::shared_ptr<LibraryStoreServices> library_store;
     std::shared_ptr<SharedHelperServices> shared_helpers;
+    std::shared_ptr<ApplicationServices> application;
+    std::shared_ptr<OpenPanelServices> open_panel;
+    std::shared_ptr<MessageServices> messages;
+    std::shared_ptr<ImportServices> imports;
     std::shared_ptr<PrefsWindowServices> prefs_window;
     std::shared_ptr<FileRecognitionServices> file_recognition;
     std::shared_ptr<PictureServices> pictures;

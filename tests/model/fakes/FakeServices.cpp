@@ -2,6 +2,8 @@
 
 #include "framework/text/Text.h"
 
+#include <algorithm>
+
 namespace movarn::test {
 
 void FakeMainWindow::UpdateSidebar(std::span<const std::int32_t> changed_videos,
@@ -9,6 +11,31 @@ void FakeMainWindow::UpdateSidebar(std::span<const std::int32_t> changed_videos,
 {
     sidebar_updates.push_back(std::to_string(changed_videos.size()) + "|" + std::to_string(changed_codes.size())
         + "|" + std::to_string(smart_row));
+}
+
+void FakeMainWindow::QuitPart1()
+{
+    calls.emplace_back("QuitPart1");
+    if (on_QuitPart1)
+        on_QuitPart1();
+}
+
+void FakeMainWindow::LoadPart1()
+{
+    calls.emplace_back("LoadPart1");
+    if (on_LoadPart1)
+        on_LoadPart1();
+}
+
+bool FakeMainWindow::Visible(model::MainControl control) const
+{
+    return std::find(visible_controls.begin(), visible_controls.end(), control) != visible_controls.end();
+}
+
+void FakeMainWindow::Invalidate(model::MainControl control)
+{
+    if (control == model::MainControl::SearchCanvas)
+        calls.emplace_back("Invalidate SearchCanvas");
 }
 
 void FakeSidebar::setListIndex(std::int32_t row)
@@ -33,6 +60,20 @@ std::int32_t FakeSidebar::numberOfVisibleChildren(std::int32_t row)
     for (auto n = static_cast<std::size_t>(row) + 1; n < rows.size() && descends(n); ++n)
         shown += rows[n]->visible ? 1 : 0;
     return shown;
+}
+
+std::string FakeArtwork::name_of(const std::shared_ptr<fw::Picture>& picture) const
+{
+    for (const auto& [name, stand_in] : m_icons) {
+        if (picture.get() == reinterpret_cast<const fw::Picture*>(&stand_in))
+            return name;
+    }
+    return {};
+}
+
+void FakePrefsWindow::set_box(model::PrefsBox box, std::int32_t value)
+{
+    calls.push_back("box " + std::to_string(static_cast<int>(box)) + " = " + std::to_string(value));
 }
 
 bool FakeSharedHelpers::CreateAlias(const fw::FolderItem& folder, const fw::FolderItem& target, std::string_view name)

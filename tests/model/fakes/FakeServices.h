@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,18 @@ public:
     bool ChromeDefault() const override { return chrome_default; }
     std::int32_t indexNum() const override { return index_num; }
     void SetindexNum(std::int32_t row) override { index_num = row; }
+    bool WindowActivated() const override { return window_activated; }
+    void SetWindowActivated(bool active) override { window_activated = active; }
+    bool FullScreenMode() const override { return full_screen; }
+    void UpdateScrollBar() override { calls.emplace_back("UpdateScrollBar"); }
+    void QuitPart1() override;
+    void LoadPart1() override;
+    void LoadPart2() override { calls.emplace_back("LoadPart2"); }
+    void TestEndMoviePlayback() override { calls.emplace_back("TestEndMoviePlayback"); }
+    bool hasFocus(model::MainControl control) const override { return focused == control; }
+    void SetFocus(model::MainControl control) override { focused = control; }
+    bool Visible(model::MainControl control) const override;
+    void Invalidate(model::MainControl control) override;
     void SetShareMovies2(bool share) override { share_movies_2.push_back(share); }
     std::int32_t ThumbnailSortType() const override { return thumbnail_sort_type; }
     std::int32_t ListSortType() const override { return list_sort_type; }
@@ -40,6 +54,15 @@ public:
     // Each UpdateSidebar call, as "videos|codes|row" counts and row.
     std::vector<std::string> sidebar_updates;
     std::int32_t index_num { 0 };
+    bool window_activated { false };
+    bool full_screen { false };
+    std::optional<model::MainControl> focused;
+    std::vector<model::MainControl> visible_controls;
+    // The calls of the library steps and the controls redrawn, in order.
+    std::vector<std::string> calls;
+    // What closing and loading a library do besides being recorded.
+    std::function<void()> on_QuitPart1;
+    std::function<void()> on_LoadPart1;
     std::vector<bool> share_movies_2;   // each value set
     std::int32_t thumbnail_sort_type { 6 };
     std::int32_t list_sort_type { 2 };
@@ -57,6 +80,8 @@ public:
     std::int32_t curIndex() const override { return current; }
     void SetcurIndex(std::int32_t row) override { current = row; }
     std::int32_t num_shared_playlists() const override { return shared_playlists; }
+    void Setnum_shared_playlists(std::int32_t count) override { shared_playlists = count; }
+    void SetshouldHaveFocus(bool should) override { should_have_focus = should; }
     void reload() override { ++reloads; }
     std::int32_t numberOfVisibleChildren(std::int32_t row) override;
 
@@ -64,6 +89,7 @@ public:
     std::int32_t current { -1 };
     std::int32_t shared_playlists { 0 };
     std::int32_t reloads { 0 };
+    bool should_have_focus { false };
     std::vector<std::int32_t> selections;
 };
 
@@ -76,12 +102,26 @@ public:
     std::shared_ptr<fw::Picture> AddedIcon() override { return ask("AddedIcon"); }
     std::shared_ptr<fw::Picture> OnlineIcon() override { return ask("OnlineIcon"); }
     std::shared_ptr<fw::Picture> ChromeIcon() override { return ask("ChromeIcon"); }
+    std::shared_ptr<fw::Picture> MovieLibrary() override { return ask("MovieLibrary"); }
+    std::shared_ptr<fw::Picture> TrashIconYosemite() override { return ask("TrashIconYosemite"); }
+    std::shared_ptr<fw::Picture> FullTrashIconYosemite() override { return ask("FullTrashIconYosemite"); }
     std::shared_ptr<fw::Picture> PlaylistIcon() override { return ask("PlaylistIcon"); }
     std::shared_ptr<fw::Picture> SmartPlaylistIcon() override { return ask("SmartPlaylistIcon"); }
     std::shared_ptr<fw::Picture> FolderIcon() override { return ask("FolderIcon"); }
+    std::shared_ptr<fw::Picture> AuthorsIcon() override { return ask("AuthorsIcon"); }
+    std::shared_ptr<fw::Picture> AlbumsIcon() override { return ask("AlbumsIcon"); }
+    std::shared_ptr<fw::Picture> GenresIcon() override { return ask("GenresIcon"); }
+    std::shared_ptr<fw::Picture> TagsIcon() override { return ask("TagsIcon"); }
+    std::shared_ptr<fw::Picture> RecentImportsIcon() override { return ask("RecentImportsIcon"); }
+    std::shared_ptr<fw::Picture> DuplicatesIcon() override { return ask("DuplicatesIcon"); }
+    std::shared_ptr<fw::Picture> MissingIcon() override { return ask("MissingIcon"); }
+    std::shared_ptr<fw::Picture> UnsupportedIcon() override { return ask("UnsupportedIcon"); }
+    std::shared_ptr<fw::Picture> SharingSmallIcon() override { return ask("SharingSmallIcon"); }
 
     // The stand-in of an icon, to compare with what a row holds.
     [[nodiscard]] std::shared_ptr<fw::Picture> icon(const std::string& name);
+    // The icon a picture stands for; empty for none of them.
+    [[nodiscard]] std::string name_of(const std::shared_ptr<fw::Picture>& picture) const;
 
     std::vector<std::string> asked;
 
@@ -115,8 +155,14 @@ public:
 class FakePrefsWindow final : public model::PrefsWindowServices {
 public:
     void SetDisplayShared2(bool display) override { display_shared_2.push_back(display); }
+    void UpdateLibraryListWidgets() override { calls.emplace_back("UpdateLibraryListWidgets"); }
+    void refresh_library_box() override { calls.emplace_back("refresh_library_box"); }
+    void SetCanUpdatePrefs(bool can) override { calls.emplace_back(can ? "CanUpdatePrefs true" : "CanUpdatePrefs false"); }
+    void set_box(model::PrefsBox box, std::int32_t value) override;
 
     std::vector<bool> display_shared_2;   // each value set
+    // The pane's updates and the boxes set, in order.
+    std::vector<std::string> calls;
 };
 
 // Knows the extensions "mov", "mp4" and "m4v" (letter case ignored).
