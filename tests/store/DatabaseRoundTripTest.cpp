@@ -147,6 +147,25 @@ TEST_F(DatabaseRoundTripTest, ALibraryReadsBackAsWritten)
 
 }
 
+TEST_F(DatabaseRoundTripTest, ReferencesToTheTrashLeadNowhere)
+{
+    auto smart = insert_row("Smart", 2);
+    SmartDataClass rule;
+    rule.act = 212;
+    rule.num = trash->id;
+    smart->smartClass = { rule };
+    auto movie = make_video("trashed");
+    movie->put_back_into_playlists = { std::make_shared<movarn::model::PutBackIntoPlaylist>(trash->id, 0),
+        std::make_shared<movarn::model::PutBackIntoPlaylist>(smart->id, 1) };
+    trash->itemMovs = { movie };
+    ASSERT_TRUE(load(write_database()));
+    EXPECT_EQ(rows()[1]->smartClass[0].num, -1);
+    const auto& entries = trash->itemMovs[0]->put_back_into_playlists;
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]->playlist_ID, rows()[1]->id);
+    EXPECT_EQ(entries[0]->position, 1);
+}
+
 TEST_F(DatabaseRoundTripTest, AReadLibraryWritesTheSameFileAgain)
 {
     fw::ManualClock clock;   // the value lists store the time of saving
