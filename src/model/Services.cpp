@@ -78,6 +78,15 @@ public:
     std::shared_ptr<fw::Picture> MissingIcon() override { return nullptr; }
     std::shared_ptr<fw::Picture> UnsupportedIcon() override { return nullptr; }
     std::shared_ptr<fw::Picture> SharingSmallIcon() override { return nullptr; }
+    std::shared_ptr<fw::Picture> CalendarIcon() override { return nullptr; }
+    std::shared_ptr<fw::Picture> SharedPlaylistIcon() override { return nullptr; }
+    std::shared_ptr<fw::Picture> AuthorIcon() override { return nullptr; }
+    std::shared_ptr<fw::Picture> AlbumIcon() override { return nullptr; }
+    std::shared_ptr<fw::Picture> GenreIcon() override { return nullptr; }
+    std::shared_ptr<fw::Picture> TagIcon() override { return nullptr; }
+    std::shared_ptr<fw::Picture> SharedLockedPlaylistIcon() override { return nullptr; }
+    std::shared_ptr<fw::Picture> TrashIcon() override { return nullptr; }
+    std::shared_ptr<fw::Picture> FullTrashIcon() override { return nullptr; }
 };
 
 class NullLibraryStore final : public LibraryStoreServices {

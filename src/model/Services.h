@@ -121,6 +121,15 @@ public:
     [[nodiscard]] virtual std::shared_ptr<fw::Picture> MissingIcon() = 0;
     [[nodiscard]] virtual std::shared_ptr<fw::Picture> UnsupportedIcon() = 0;
     [[nodiscard]] virtual std::shared_ptr<fw::Picture> SharingSmallIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> CalendarIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> SharedPlaylistIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> AuthorIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> AlbumIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> GenreIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> TagIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> SharedLockedPlaylistIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> TrashIcon() = 0;
+    [[nodiscard]] virtual std::shared_ptr<fw::Picture> FullTrashIcon() = 0;
 };
 
 // The current library's media folders.

@@ -117,6 +117,15 @@ public:
     std::shared_ptr<fw::Picture> MissingIcon() override { return ask("MissingIcon"); }
     std::shared_ptr<fw::Picture> UnsupportedIcon() override { return ask("UnsupportedIcon"); }
     std::shared_ptr<fw::Picture> SharingSmallIcon() override { return ask("SharingSmallIcon"); }
+    std::shared_ptr<fw::Picture> CalendarIcon() override { return ask("CalendarIcon"); }
+    std::shared_ptr<fw::Picture> SharedPlaylistIcon() override { return ask("SharedPlaylistIcon"); }
+    std::shared_ptr<fw::Picture> AuthorIcon() override { return ask("AuthorIcon"); }
+    std::shared_ptr<fw::Picture> AlbumIcon() override { return ask("AlbumIcon"); }
+    std::shared_ptr<fw::Picture> GenreIcon() override { return ask("GenreIcon"); }
+    std::shared_ptr<fw::Picture> TagIcon() override { return ask("TagIcon"); }
+    std::shared_ptr<fw::Picture> SharedLockedPlaylistIcon() override { return ask("SharedLockedPlaylistIcon"); }
+    std::shared_ptr<fw::Picture> TrashIcon() override { return ask("TrashIcon"); }
+    std::shared_ptr<fw::Picture> FullTrashIcon() override { return ask("FullTrashIcon"); }
 
     // The stand-in of an icon, to compare with what a row holds.
     [[nodiscard]] std::shared_ptr<fw::Picture> icon(const std::string& name);
