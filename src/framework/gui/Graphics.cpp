@@ -100,7 +100,7 @@ void Graphics::SetItalic(bool italic) { m_impl->font.italic = italic; }
 bool Graphics::Underline() const { return m_impl->font.underline; }
 void Graphics::SetUnderline(bool underline) { m_impl->font.underline = underline; }
 const FontSpec& Graphics::font() const { return m_impl->font; }
-void Graphics::set_font(const FontSpec& spec) { m_impl->font = spec; }
+void Graphics::set_font(const FontSpec& font) { m_impl->font = font; }
 
 bool Graphics::UseOldRenderer() const { return m_impl->old_renderer; }
 void Graphics::SetUseOldRenderer(bool old) { m_impl->old_renderer = old; }

@@ -53,7 +53,7 @@ public:
     [[nodiscard]] bool Underline() const;
     void SetUnderline(bool underline);
     [[nodiscard]] const FontSpec& font() const;
-    void set_font(const FontSpec& spec);
+    void set_font(const FontSpec& font);
 
     [[nodiscard]] bool UseOldRenderer() const;
     void SetUseOldRenderer(bool old);

@@ -13,15 +13,15 @@ Color from_qcolor(const QColor& color)
     return RGB(rgb.red(), rgb.green(), rgb.blue());
 }
 
-QFont qt_font(const FontSpec& spec)
+QFont qt_font(const FontSpec& wanted)
 {
-    const bool system = spec.name.empty() || text::equals_ci(spec.name, "System");
-    QFont font(to_qstring(system ? desktop().system_font_family() : spec.name));
-    const int pixels = spec.size > 0 ? saturating_round<int>(spec.size) : default_text_size;
+    const bool system = wanted.name.empty() || text::equals_ci(wanted.name, "System");
+    QFont font(to_qstring(system ? desktop().system_font_family() : wanted.name));
+    const int pixels = wanted.size > 0 ? saturating_round<int>(wanted.size) : default_text_size;
     font.setPixelSize(std::max(pixels, 1));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
     return font;
 }
 

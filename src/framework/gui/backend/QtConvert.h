@@ -25,7 +25,7 @@ namespace fw::backend {
 // The Qt font of a text style: "System" becomes the desktop's interface
 // font, sizes are pixel sizes. Hinting is left to the platform's default so
 // screen text stays crisp; measuring and drawing use the same font.
-[[nodiscard]] QFont qt_font(const FontSpec& spec);
+[[nodiscard]] QFont qt_font(const FontSpec& wanted);
 
 [[nodiscard]] ModifierKeys modifier_keys_from(Qt::KeyboardModifiers modifiers);
 
