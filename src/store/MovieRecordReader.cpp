@@ -125,14 +125,9 @@ void read_extended_info_child(DatabaseStream& in, fw::BinaryStream& data, std::u
 void read_extended_info(DatabaseStream& in, fw::BinaryStream& data, std::int32_t child_count, model::MovieObject& movie)
 {
     movie.locations.clear();
-    const std::size_t children = bounded_count(in, child_count, kChunkHeaderBytes);
-    for (std::size_t n = 0; n < children; ++n) {
-        std::uint32_t child_tag = 0;
-        std::int32_t grandchildren = 0;
-        in.readHierarchy(child_tag, grandchildren);
+    for_each_stored_child(in, child_count, [&](std::uint32_t child_tag, std::int32_t) {
         read_extended_info_child(in, data, child_tag, movie);
-        in.skipHierarchy();
-    }
+    });
 }
 
 void read_put_back_entries(DatabaseStream& in, fw::BinaryStream& data, model::MovieObject& movie)
@@ -156,11 +151,7 @@ void DatabaseStream::load_movie_object(model::MovieObject& movie, bool for_shari
     std::uint32_t record_tag = 0;
     std::int32_t child_count = 0;
     readHierarchy(record_tag, child_count);
-    const std::size_t children = bounded_count(*this, child_count, kChunkHeaderBytes);
-    for (std::size_t n = 0; n < children; ++n) {
-        std::uint32_t child_tag = 0;
-        std::int32_t grandchildren = 0;
-        readHierarchy(child_tag, grandchildren);
+    for_each_stored_child(*this, child_count, [&](std::uint32_t child_tag, std::int32_t grandchildren) {
         switch (child_tag) {
         case tag::head:
             read_head(*this, data, movie, for_sharing);
@@ -178,8 +169,7 @@ void DatabaseStream::load_movie_object(model::MovieObject& movie, bool for_shari
         default:
             break;
         }
-        skipHierarchy();
-    }
+    });
     skipHierarchy();
 
     if (movie.display_name.empty()) {

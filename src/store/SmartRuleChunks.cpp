@@ -72,16 +72,11 @@ void save_smart_rules(core::HierarchyStream& stream, const std::vector<model::Sm
 
 std::vector<model::SmartDataClass> load_smart_rules(core::HierarchyStream& stream, std::int32_t count)
 {
-    const std::size_t rules_count = bounded_count(stream, count, kChunkHeaderBytes);
     std::vector<model::SmartDataClass> rules;
-    rules.reserve(rules_count);
-    for (std::size_t i = 0; i < rules_count; ++i) {
-        std::uint32_t rule_tag = 0;
-        std::int32_t children = 0;
-        stream.readHierarchy(rule_tag, children);
+    rules.reserve(bounded_count(stream, count, kChunkHeaderBytes));
+    for_each_stored_child(stream, count, [&](std::uint32_t, std::int32_t) {
         rules.push_back(load_rule(stream));
-        stream.skipHierarchy();
-    }
+    });
     return rules;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ChunkWalk.h"
 #include "core/HierarchyStream.h"
 
 #include <cstddef>
@@ -17,6 +18,14 @@ inline constexpr std::uint64_t kEmptyStringBytes = 8;
 // one whose items cannot fit is damaged data (StringBinaryStreamException),
 // so a hostile count never makes the reader allocate or loop past the data.
 [[nodiscard]] std::size_t bounded_count(const core::HierarchyStream& stream, std::int32_t count, std::uint64_t min_bytes);
+// Walks the children of the entered chunk, count read from the file and
+// bounded as above, each entered, read and left (core::for_each_child).
+template<typename Read>
+void for_each_stored_child(core::HierarchyStream& stream, std::int32_t count, Read&& read)
+{
+    core::for_each_child(stream, static_cast<std::int32_t>(bounded_count(stream, count, kChunkHeaderBytes)), read);
+}
+
 // Reads an Int32 count and bounds it as above.
 [[nodiscard]] std::size_t read_count(core::HierarchyStream& stream, std::uint64_t min_bytes);
 

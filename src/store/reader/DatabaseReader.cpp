@@ -44,11 +44,7 @@ bool DatabaseReader::read()
         return false;
     build_default_columns();
 
-    const std::size_t children = bounded_count(m_stream, count, kChunkHeaderBytes);
-    for (std::size_t n = 0; n < children; ++n) {
-        std::uint32_t child_tag = 0;
-        std::int32_t child_count = 0;
-        m_stream.readHierarchy(child_tag, child_count);
+    for_each_stored_child(m_stream, count, [&](std::uint32_t child_tag, std::int32_t child_count) {
         switch (child_tag) {
         case tag::head:
             read_library_head();
@@ -68,8 +64,7 @@ bool DatabaseReader::read()
         default:
             break;
         }
-        m_stream.skipHierarchy();
-    }
+    });
     m_stream.skipHierarchy();
 
     // Stored references are positions in the file: resolve them before any

@@ -31,11 +31,7 @@ void DatabaseReader::read_playlist(std::size_t number, std::size_t count)
     std::uint32_t item_tag = 0;
     std::int32_t child_count = 0;
     m_stream.readHierarchy(item_tag, child_count);
-    const std::size_t children = bounded_count(m_stream, child_count, kChunkHeaderBytes);
-    for (std::size_t n = 0; n < children; ++n) {
-        std::uint32_t child_tag = 0;
-        std::int32_t grandchildren = 0;
-        m_stream.readHierarchy(child_tag, grandchildren);
+    for_each_stored_child(m_stream, child_count, [&](std::uint32_t child_tag, std::int32_t grandchildren) {
         switch (child_tag) {
         case tag::head:
             read_playlist_head(number, count);
@@ -62,8 +58,7 @@ void DatabaseReader::read_playlist(std::size_t number, std::size_t count)
         default:
             break;
         }
-        m_stream.skipHierarchy();
-    }
+    });
     m_stream.skipHierarchy();
     complete_playlist(number, count);
 }
@@ -117,17 +112,12 @@ void DatabaseReader::read_smart_settings(std::int32_t count)
 {
     model::MovieDatabase& row = current_row();
     row.type = row_type::smart;
-    const std::size_t children = bounded_count(m_stream, count, kChunkHeaderBytes);
-    for (std::size_t n = 0; n < children; ++n) {
-        std::uint32_t child_tag = 0;
-        std::int32_t grandchildren = 0;
-        m_stream.readHierarchy(child_tag, grandchildren);
+    for_each_stored_child(m_stream, count, [&](std::uint32_t child_tag, std::int32_t grandchildren) {
         if (child_tag == tag::head)
             read_smart_head(row);
         else if (child_tag == tag::spca)
             row.smartClass = load_smart_rules(m_stream, grandchildren);
-        m_stream.skipHierarchy();
-    }
+    });
 }
 
 void DatabaseReader::read_smart_head(model::MovieDatabase& row)

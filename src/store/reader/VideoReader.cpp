@@ -43,17 +43,12 @@ core::SortedItemRef entry_at(const std::shared_ptr<core::SortedList>& list, std:
 void DatabaseReader::read_videos_and_lists(std::int32_t count)
 {
     model::MovieDatabase& row = current_row();
-    const std::size_t children = bounded_count(m_stream, count, kChunkHeaderBytes);
-    for (std::size_t n = 0; n < children; ++n) {
-        std::uint32_t child_tag = 0;
-        std::int32_t grandchildren = 0;
-        m_stream.readHierarchy(child_tag, grandchildren);
+    for_each_stored_child(m_stream, count, [&](std::uint32_t child_tag, std::int32_t grandchildren) {
         if (child_tag == tag::moba)
             read_videos(row, grandchildren);
         else if (child_tag == tag::mdac)
             read_value_lists(row, grandchildren);
-        m_stream.skipHierarchy();
-    }
+    });
     // The lists may come before or after the videos.
     link_videos(row);
 }
@@ -76,18 +71,13 @@ void DatabaseReader::read_videos(model::MovieDatabase& row, std::int32_t count)
 
 void DatabaseReader::read_value_lists(model::MovieDatabase& row, std::int32_t count)
 {
-    const std::size_t children = bounded_count(m_stream, count, kChunkHeaderBytes);
-    for (std::size_t n = 0; n < children; ++n) {
-        std::uint32_t child_tag = 0;
-        std::int32_t grandchildren = 0;
-        m_stream.readHierarchy(child_tag, grandchildren);
+    for_each_stored_child(m_stream, count, [&](std::uint32_t child_tag, std::int32_t) {
         if (std::shared_ptr<core::SortedList>* list = value_list_for(row, child_tag)) {
             *list = std::make_shared<core::SortedList>();
             if (!(*list)->read_from(m_stream))
                 throw core::StringBinaryStreamException();
         }
-        m_stream.skipHierarchy();
-    }
+    });
 }
 
 void DatabaseReader::repair_dates(model::MovieObject& movie) const

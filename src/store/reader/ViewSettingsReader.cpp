@@ -36,17 +36,12 @@ void DatabaseReader::build_default_columns()
 void DatabaseReader::read_view_settings(std::int32_t count)
 {
     model::MovieDatabase& row = current_row();
-    const std::size_t children = bounded_count(m_stream, count, kChunkHeaderBytes);
-    for (std::size_t n = 0; n < children; ++n) {
-        std::uint32_t child_tag = 0;
-        std::int32_t grandchildren = 0;
-        m_stream.readHierarchy(child_tag, grandchildren);
+    for_each_stored_child(m_stream, count, [&](std::uint32_t child_tag, std::int32_t grandchildren) {
         if (child_tag == tag::head)
             read_view_head(row);
         else if (child_tag == tag::pcla)
             read_columns(row, grandchildren);
-        m_stream.skipHierarchy();
-    }
+    });
     check_view_types(row);
 }
 
@@ -81,18 +76,13 @@ void DatabaseReader::read_view_head(model::MovieDatabase& row)
 void DatabaseReader::read_columns(model::MovieDatabase& row, std::int32_t count)
 {
     row.list_headings.clear();
-    const std::size_t columns = bounded_count(m_stream, count, kChunkHeaderBytes);
-    row.list_headings.reserve(columns + m_default_row->list_headings.size());
-    for (std::size_t n = 0; n < columns; ++n) {
-        std::uint32_t column_tag = 0;
-        std::int32_t children = 0;
-        m_stream.readHierarchy(column_tag, children);
+    row.list_headings.reserve(bounded_count(m_stream, count, kChunkHeaderBytes) + m_default_row->list_headings.size());
+    for_each_stored_child(m_stream, count, [&](std::uint32_t, std::int32_t) {
         const std::int32_t type = m_data.ReadInt32();
         const std::int32_t width = m_data.ReadInt16();
         const bool visible = m_stream.readBooleanByte();
         row.list_headings.emplace_back(type, width, visible);
-        m_stream.skipHierarchy();
-    }
+    });
     add_missing_default_columns(row);
 }
 
