@@ -9,6 +9,7 @@
 #include "model/MovieDatabase.h"
 #include "model/ProgramState.h"
 #include "store/DatabaseStream.h"
+#include "store/library/NewLibraryRows.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -137,12 +138,7 @@ void ReadOurs(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         // What the library store does before a load.
-        auto library = std::make_shared<movarn::model::MovieDatabase>(true);
-        library->type = 3;
-        auto trash = std::make_shared<movarn::model::MovieDatabase>(true);
-        trash->type = 1;
-        trash->IsTrash = true;
-        movarn::Variables::state().MovieData = { library, trash };
+        movarn::store::start_empty_library();
         movarn::Variables::state().global_movie_id = 0;
         data.library_in_state = false;
         memory.start();

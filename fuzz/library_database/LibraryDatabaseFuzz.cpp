@@ -1,24 +1,18 @@
 // Loads any bytes as a library database file, as a damaged or foreign file
 // in a library's Data folder would be loaded, and repairs what was read.
-#include "model/MovieDatabase.h"
 #include "model/ProgramState.h"
 #include "store/DatabaseStream.h"
 #include "store/RepairDatabase.h"
+#include "store/library/NewLibraryRows.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     movarn::model::ScopedProgramState state;
-    auto library = std::make_shared<movarn::model::MovieDatabase>(true);
-    library->type = 3;
-    auto trash = std::make_shared<movarn::model::MovieDatabase>(true);
-    trash->type = 1;
-    trash->IsTrash = true;
-    movarn::Variables::state().MovieData = { library, trash };
+    movarn::store::start_empty_library();
 
     movarn::store::DatabaseStream in(std::string_view(reinterpret_cast<const char*>(data), size));
     if (in.load_database())
