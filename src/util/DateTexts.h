@@ -9,7 +9,7 @@
 namespace movarn::Variables {
 
 // Reads a date the user edited in the form the program shows dates: the
-// short date, optionally followed by ", " and the short time. Parts the text
+// short date, optionally followed by ", " and the short time. Fields the text
 // does not give keep the current date and time; a year of 100 or more is
 // taken as written, 0 to 49 lie in the 2000s and 50 to 99 in the 1900s.
 [[nodiscard]] fw::Date ParseMovarnDate(std::string_view text);
