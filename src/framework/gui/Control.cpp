@@ -110,6 +110,22 @@ Picture Control::capture() const
     return backend::PictureAccess::make(window->grab(m_peer->bounds).toImage().convertToFormat(QImage::Format_RGB32));
 }
 
+void Control::Event_Open() { Open(); }
+void Control::Event_Close() { Close(); }
+bool Control::Event_MouseDown(int x, int y) { return MouseDown(x, y); }
+void Control::Event_MouseDrag(int x, int y) { MouseDrag(x, y); }
+void Control::Event_MouseUp(int x, int y) { MouseUp(x, y); }
+void Control::Event_MouseMove(int x, int y) { MouseMove(x, y); }
+void Control::Event_MouseEnter() { MouseEnter(); }
+void Control::Event_MouseExit() { MouseExit(); }
+bool Control::Event_MouseWheel(int x, int y, int deltaX, int deltaY) { return MouseWheel(x, y, deltaX, deltaY); }
+bool Control::Event_KeyDown(const std::string& key) { return KeyDown(key); }
+void Control::Event_GotFocus() { GotFocus(); }
+void Control::Event_LostFocus() { LostFocus(); }
+
+void Control::draw(backend::Painting&) { }
+void Control::double_clicked(int, int) { }
+
 bool IsContextualClick()
 {
     const backend::GuiState* state = backend::GuiAccess::state_if_any();

@@ -13,6 +13,7 @@ class Window;
 namespace backend {
 class ControlPeer;
 struct ControlAccess;
+struct Painting;
 }
 
 // The name of a control in its window; controls of one kind that share a
@@ -42,6 +43,12 @@ struct ControlName {
 // IsContextualClick() tells during the press whether it was a contextual
 // click. Keys reach KeyDown as one-character texts (framework/gui/Keys.h);
 // answering true uses the key up, false passes it on to the window.
+//
+// Every event reaches the control first through its hook, Event_ and the
+// event's name (Event_MouseDown), whose default raises the event for the
+// owner's handler. A subclass that handles an event itself overrides the
+// hook and calls the base hook where the owner should still hear of it, so
+// an owner binding the event never replaces the subclass's own handling.
 class Control {
 public:
     virtual ~Control();
@@ -105,8 +112,29 @@ protected:
     explicit Control(std::unique_ptr<backend::ControlPeer> peer);
     [[nodiscard]] backend::ControlPeer& peer() const { return *m_peer; }
 
+    virtual void Event_Open();
+    virtual void Event_Close();
+    virtual bool Event_MouseDown(int x, int y);
+    virtual void Event_MouseDrag(int x, int y);
+    virtual void Event_MouseUp(int x, int y);
+    virtual void Event_MouseMove(int x, int y);
+    virtual void Event_MouseEnter();
+    virtual void Event_MouseExit();
+    virtual bool Event_MouseWheel(int x, int y, int deltaX, int deltaY);
+    virtual bool Event_KeyDown(const std::string& key);
+    virtual void Event_GotFocus();
+    virtual void Event_LostFocus();
+
 private:
     friend struct backend::ControlAccess;
+
+    // The kinds of control that draw themselves (canvas, label, rectangle)
+    // override draw and set the peer's draws_itself; the others leave
+    // drawing to their widget.
+    virtual void draw(backend::Painting& painting);
+    // After the second release of a double click; the canvas raises it.
+    virtual void double_clicked(int x, int y);
+
     std::unique_ptr<backend::ControlPeer> m_peer;
 };
 

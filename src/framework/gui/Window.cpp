@@ -51,9 +51,9 @@ void Window::SetBounds(int left, int top, int width, int height)
     if (!peer.opened || peer.closed)
         return;
     if (moved)
-        backend::dispatch([&] { Moved(); });
+        backend::dispatch([&] { Event_Moved(); });
     if (resized)
-        backend::dispatch([&] { Resized(); });
+        backend::dispatch([&] { Event_Resized(); });
 }
 
 int Window::MinWidth() const { return m_peer->min_width; }
@@ -152,9 +152,9 @@ void Window::Close()
         return;
     for (std::size_t i = 0; i < peer.controls.size(); ++i) {
         Control& control = *peer.controls[i];
-        backend::dispatch([&] { control.Close(); });
+        backend::dispatch([&] { backend::ControlAccess::close(control); });
     }
-    backend::dispatch([&] { CloseEvent(); });
+    backend::dispatch([&] { Event_Close(); });
     peer.closed = true;
     peer.apply_visibility();
     backend::GuiState* state = backend::GuiAccess::state_if_any();
@@ -219,7 +219,7 @@ Control* Window::adopt(std::unique_ptr<Control> control, ControlName name, Contr
     Control* const added = control.get();
     m_peer->controls.push_back(std::move(control));
     if (m_peer->opened)
-        backend::dispatch([&] { added->Open(); });
+        backend::dispatch([&] { backend::ControlAccess::open(*added); });
     return added;
 }
 
@@ -231,16 +231,26 @@ void Window::open_window()
     peer.opened = true;
     for (std::size_t i = 0; i < peer.controls.size(); ++i) {
         Control& control = *peer.controls[i];
-        backend::dispatch([&] { control.Open(); });
+        backend::dispatch([&] { backend::ControlAccess::open(control); });
     }
-    backend::dispatch([&] { Open(); });
+    backend::dispatch([&] { Event_Open(); });
     peer.apply_visibility();
 }
 
 void Window::enable_menu_items()
 {
-    backend::dispatch([&] { EnableMenuItems(); });
+    backend::dispatch([&] { Event_EnableMenuItems(); });
 }
+
+void Window::Event_Open() { Open(); }
+void Window::Event_Close() { CloseEvent(); }
+void Window::Event_Activate() { Activate(); }
+void Window::Event_Deactivate() { Deactivate(); }
+void Window::Event_Paint(Graphics& g) { Paint(g); }
+void Window::Event_Moved() { Moved(); }
+void Window::Event_Resized() { Resized(); }
+void Window::Event_EnableMenuItems() { EnableMenuItems(); }
+bool Window::Event_KeyDown(const std::string& key) { return KeyDown(key); }
 
 Picture Window::capture() const
 {

@@ -32,6 +32,10 @@ struct WindowAccess;
 // Top -1000000 until they are ready) keeps that logical position and stays
 // hidden, since the desktop's window managers refuse such places; moving it
 // onto a screen shows it again.
+//
+// Like a control's, each event reaches the window through its hook, Event_
+// and the event's name (Event_Close for CloseEvent), whose default raises
+// the event; a subclass overrides the hook.
 class Window : public std::enable_shared_from_this<Window> {
 public:
     // Frame kinds, by their numbers.
@@ -130,6 +134,17 @@ public:
     Event<void()> Resized;
     Event<void()> EnableMenuItems;
     Event<bool(const std::string& key)> KeyDown;
+
+protected:
+    virtual void Event_Open();
+    virtual void Event_Close();
+    virtual void Event_Activate();
+    virtual void Event_Deactivate();
+    virtual void Event_Paint(Graphics& g);
+    virtual void Event_Moved();
+    virtual void Event_Resized();
+    virtual void Event_EnableMenuItems();
+    virtual bool Event_KeyDown(const std::string& key);
 
 private:
     template<class T, class... Args>

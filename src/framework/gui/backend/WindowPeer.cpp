@@ -155,7 +155,7 @@ void WindowPeer::moved_by_desktop()
     left = place.x();
     top = place.y();
     if (opened)
-        dispatch([&] { owner.Moved(); });
+        dispatch([&] { WindowAccess::moved(owner); });
 }
 
 void WindowPeer::resized_by_desktop()
@@ -168,7 +168,7 @@ void WindowPeer::resized_by_desktop()
     width = size.width();
     height = size.height();
     if (opened)
-        dispatch([&] { owner.Resized(); });
+        dispatch([&] { WindowAccess::resized(owner); });
 }
 
 void WindowPeer::activation_changed(bool active)
@@ -176,10 +176,10 @@ void WindowPeer::activation_changed(bool active)
     if (!opened || closed)
         return;
     if (active) {
-        dispatch([&] { owner.Activate(); });
+        dispatch([&] { WindowAccess::activate(owner); });
         owner.enable_menu_items();
     } else {
-        dispatch([&] { owner.Deactivate(); });
+        dispatch([&] { WindowAccess::deactivate(owner); });
     }
 }
 
@@ -189,7 +189,7 @@ bool WindowPeer::key_press(const QKeyEvent& event)
     if (key.empty() || closed)
         return false;
     bool used = false;
-    dispatch([&] { used = owner.KeyDown(key); });
+    dispatch([&] { used = WindowAccess::key_down(owner, key); });
     return used;
 }
 
@@ -197,10 +197,8 @@ void WindowPeer::paint(QPainter& painter)
 {
     const QColor clear = background();
     painter.fillRect(widget->rect(), clear);
-    if (!owner.Paint)
-        return;
     auto graphics = GraphicsAccess::make(std::make_unique<PainterSurface>(painter, widget->width(), widget->height(), clear));
-    dispatch([&] { owner.Paint(*graphics); });
+    dispatch([&] { WindowAccess::paint(owner, *graphics); });
 }
 
 void delete_widget(QWidget* widget)

@@ -79,8 +79,16 @@ public:
     void paint(QPainter& painter);
 };
 
+// The peer's way to a window and its hooks.
 struct WindowAccess {
     [[nodiscard]] static WindowPeer& peer(const Window& window) { return *window.m_peer; }
+
+    static void moved(Window& w) { w.Event_Moved(); }
+    static void resized(Window& w) { w.Event_Resized(); }
+    static void activate(Window& w) { w.Event_Activate(); }
+    static void deactivate(Window& w) { w.Event_Deactivate(); }
+    static bool key_down(Window& w, const std::string& key) { return w.Event_KeyDown(key); }
+    static void paint(Window& w, Graphics& g) { w.Event_Paint(g); }
 };
 
 // Deletes a widget now, or once the event being delivered has returned
