@@ -6,10 +6,11 @@
 #include "HeapPeak.h"
 #include "SqliteLibrary.h"
 #include "SyntheticLibrary.h"
+#include "framework/base/ProgramContext.h"
+#include "model/ModelState.h"
 #include "model/MovieDatabase.h"
-#include "model/ProgramState.h"
 #include "store/DatabaseStream.h"
-#include "store/library/NewLibraryRows.h"
+#include "store/library_store/NewLibraryRows.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -178,7 +179,7 @@ void ReadSqlite(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    movarn::model::ScopedProgramState program;
+    const fw::ScopedProgramContext program;
     // By size, so that each made-up library is made once.
     for (const std::int64_t videos : { 100'000, 1'000'000 }) {
         for (const auto& [name, function] : { std::pair { "WriteOurs", &WriteOurs }, std::pair { "WriteSqlite", &WriteSqlite },

@@ -6,12 +6,13 @@
 
 #include "SyntheticLibrary.h"
 #include "core/ProgramFolder.h"
+#include "framework/base/ProgramContext.h"
 #include "library/LibraryClass.h"
+#include "model/ModelState.h"
 #include "model/MovieDatabase.h"
-#include "model/ProgramState.h"
 #include "store/Settings.h"
-#include "store/library/LibraryDatabase.h"
-#include "store/library/LibraryFolders.h"
+#include "store/library_store/LibraryDatabase.h"
+#include "store/library_store/LibraryFolders.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,8 +71,7 @@ public:
 
 private:
     TemporaryHome m_home;
-    model::ScopedProgramState m_state;
-    store::ScopedStoreState m_store;
+    fw::ScopedProgramContext m_context;
 };
 
 double peak_memory_mib()

@@ -1,9 +1,10 @@
 // Loads any bytes as a library database file, as a damaged or foreign file
 // in a library's Data folder would be loaded, and repairs what was read.
-#include "model/ProgramState.h"
+#include "framework/base/ProgramContext.h"
+#include "model/ModelState.h"
 #include "store/DatabaseStream.h"
 #include "store/RepairDatabase.h"
-#include "store/library/NewLibraryRows.h"
+#include "store/library_store/NewLibraryRows.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    movarn::model::ScopedProgramState state;
+    const fw::ScopedProgramContext context;
     movarn::store::start_empty_library();
 
     movarn::store::DatabaseStream in(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -4,7 +4,7 @@
 #include "core/SaveChunkFile.h"
 #include "framework/base/Log.h"
 #include "framework/files/FileReplacement.h"
-#include "model/ProgramState.h"
+#include "model/ModelState.h"
 #include "store/LibraryStream.h"
 #include "store/Settings.h"
 

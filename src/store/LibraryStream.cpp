@@ -3,7 +3,7 @@
 #include "core/ChunkWalk.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/Log.h"
-#include "model/ProgramState.h"
+#include "model/ModelState.h"
 
 #include <algorithm>
 

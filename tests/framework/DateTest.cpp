@@ -103,7 +103,7 @@ TEST(Date, NowComesFromTheInstalledClock)
     ScopedTimeZone zone("UTC0");
     fw::ManualClock manual;
     manual.set_unix_time(86400.5);
-    fw::ScopedClock installed(manual);
+    fw::ScopedOverride installed(fw::clock_in_use, manual);
     const Date now;
     EXPECT_DOUBLE_EQ(now.TotalSeconds(), 2082844800.0 + 86400.5);
     EXPECT_EQ(now.DayOfYear(), 2);

@@ -2,7 +2,7 @@
 
 #include "framework/time/Clock.h"
 #include "framework/time/Date.h"
-#include "model/fakes/FakeServices.h"
+#include "model/fakes/ModelTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 class RecentImportsTest : public movarn::test::ModelTest {
 protected:
     RecentImportsTest()
-        : m_clock_scope(m_clock)
+        : m_clock_scope(fw::clock_in_use, m_clock)
     {
         add_row("All Videos");
         globals().ImportsFolder = add_row("Updates");
@@ -65,7 +65,7 @@ protected:
     }
 
     fw::ManualClock m_clock;
-    fw::ScopedClock m_clock_scope;
+    fw::ScopedOverride<const fw::Clock> m_clock_scope;
 };
 
 TEST_F(RecentImportsTest, NewBatchRowReplacesTheOldest)

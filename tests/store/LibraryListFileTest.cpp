@@ -1,5 +1,6 @@
 #include "core/ProgramFolder.h"
-#include "model/ProgramState.h"
+#include "framework/base/ProgramContext.h"
+#include "model/ModelState.h"
 #include "store/LibraryListFile.h"
 #include "store/LibraryStream.h"
 #include "store/Settings.h"
@@ -31,9 +32,9 @@ public:
 
 struct Fixture {
     movarn::test::ScopedHome home;
-    movarn::model::ScopedProgramState program;
-    movarn::Variables::State& variables = program.get().variables;
-    movarn::store::ScopedStoreState store;
+    fw::ScopedProgramContext program;
+    movarn::Variables::State& variables = movarn::Variables::state();
+    movarn::store::StoreState& store = movarn::store::store_state();
     std::shared_ptr<FakeListHost> host = std::make_shared<FakeListHost>();
     fw::FolderItem folder = movarn::core::program_folder();
 
@@ -45,7 +46,7 @@ struct Fixture {
         library->name = "Videos";
         library->default_ = true;
         variables.LibraryData.push_back(library);
-        store.get().library_list_host = host;
+        store.library_list_host = host;
     }
 
     [[nodiscard]] std::string path(const std::string& name) const { return folder.NativePath() + "/" + name; }
@@ -127,11 +128,11 @@ TEST(LibraryList, LibraryRecordComesBackWithEveryStoredValue)
     movarn::Variables::SaveLibraryData();
 
     // The next start reads the list into a fresh program state.
-    movarn::model::ScopedProgramState next_run;
+    fw::ScopedProgramContext next_run;
     LibraryList list;
     ASSERT_TRUE(movarn::store::load_library_list(f.folder, list, movarn::Variables::movie_formats.size()));
     movarn::store::apply_library_list(list);
-    const movarn::Variables::State& state = next_run.get().variables;
+    const movarn::Variables::State& state = movarn::Variables::state();
     ASSERT_EQ(state.LibraryData.size(), 2u);
     const LibraryClass& read = *state.LibraryData[1];
     expect_same_stored_values(read, *films);
@@ -147,8 +148,8 @@ TEST(LibraryList, LibraryRecordComesBackWithEveryStoredValue)
 
 TEST(LibraryList, ApplyingKeepsWhatTheListDoesNotHold)
 {
-    movarn::model::ScopedProgramState program;
-    movarn::Variables::State& state = program.get().variables;
+    fw::ScopedProgramContext program;
+    movarn::Variables::State& state = movarn::Variables::state();
     const auto earlier = std::make_shared<LibraryClass>();
     state.LibraryData = { earlier };
     state.LibraryCurrent = earlier;
@@ -209,7 +210,7 @@ TEST(SaveLibraryData, NothingChangesWhileCrashingOrWithoutLibraries)
         write_file(f.path("Library Data"), "kept");
         f.host->is_crashing = crashing;
         if (!crashing)
-            f.store.get().library_list_host.reset();
+            f.store.library_list_host.reset();
         movarn::Variables::SaveLibraryData();
         EXPECT_EQ(f.list_bytes(), "previous");
         EXPECT_TRUE(f.has("Library Data"));

@@ -25,7 +25,7 @@ const fw::KeychainItem kSharingItem { "Movarn", "Sharing Password" };
 struct Fixture {
     TempDir dir;
     fw::MemoryKeychain keychain;
-    fw::ScopedKeychain installed { keychain };
+    fw::ScopedOverride<fw::Keychain> installed { fw::keychain_in_use, keychain };
 
     [[nodiscard]] std::string path(const char* name = "Movarn Settings") const { return dir.path() + "/" + name; }
     [[nodiscard]] bool has(const char* name) const { return dir.child(name).Exists(); }

@@ -22,7 +22,7 @@ protected:
     fw::FolderItem m_report { m_dir.child(".crash_report.txt") };
     fw::FolderItem m_program { m_dir.child("Movarn Feedback") };
     test::FakeLaunchServices m_services;
-    fw::ScopedLaunchServices m_installed { m_services };
+    fw::ScopedOverride<fw::LaunchServices> m_installed { fw::launch_services_in_use, m_services };
 };
 
 }

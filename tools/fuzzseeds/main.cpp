@@ -2,9 +2,10 @@
 // program's own writer, so the fuzzers start from well-formed files.
 // Usage: fuzzseeds FUZZ_FOLDER (the repository's fuzz/ folder)
 #include "SyntheticLibrary.h"
+#include "framework/base/ProgramContext.h"
+#include "model/ModelState.h"
 #include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
-#include "model/ProgramState.h"
 #include "store/DatabaseStream.h"
 
 #include <filesystem>
@@ -52,14 +53,14 @@ int main(int argc, char** argv)
     const auto record_corpus = fuzz / "movie_record" / "corpus";
 
     {
-        movarn::model::ScopedProgramState state;
+        const fw::ScopedProgramContext context;
         movarn::tools::make_synthetic_library(0, 0, 1);
         auto& rows = movarn::Variables::state().MovieData;
         rows = { rows.front(), rows.back() };
         write_seed(library_corpus, "empty_library", library_bytes());
     }
     {
-        movarn::model::ScopedProgramState state;
+        const fw::ScopedProgramContext context;
         movarn::tools::make_synthetic_library(6, 2, 2);
         write_seed(library_corpus, "small_library", library_bytes());
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/base/Replaceable.h"
 #include "framework/gui/Color.h"
 
 #include <memory>
@@ -57,21 +58,10 @@ public:
     virtual void set_cursor_visible(bool visible) const = 0;
 };
 
-// The desktop in use: the real one unless a test installed another.
-[[nodiscard]] const Desktop& desktop();
-
-// Installs a desktop for the lifetime of this object (tests only). The
-// desktop is not owned and must outlive the scope.
-class ScopedDesktop final {
-public:
-    explicit ScopedDesktop(const Desktop& desktop);
-    ~ScopedDesktop();
-    ScopedDesktop(const ScopedDesktop&) = delete;
-    ScopedDesktop& operator=(const ScopedDesktop&) = delete;
-
-private:
-    const Desktop* m_previous;
-};
+// The desktop in use: the real one unless a test installed another with
+// ScopedOverride(desktop_in_use, fake).
+extern Replaceable<const Desktop> desktop_in_use;
+[[nodiscard]] inline const Desktop& desktop() { return desktop_in_use.get(); }
 
 // The framework's screen list; Screen throws OutOfBoundsException outside
 // 0 to ScreenCount() - 1.

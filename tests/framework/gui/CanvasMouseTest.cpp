@@ -93,7 +93,7 @@ TEST(CanvasMouse, DeclinedPressGetsNoDragNorRelease)
 TEST(CanvasMouse, HeldPressRepeatsDragWhileTheMouseStandsStill)
 {
     fw::ManualClock clock;
-    const fw::ScopedClock scoped(clock);
+    const fw::ScopedOverride scoped(fw::clock_in_use, clock);
     auto window = fw::make_window<RecordingWindow>();
     GuiDriver driver;
     driver.mouse_down(*window, 50, 50);
@@ -223,7 +223,7 @@ TEST(CanvasMouse, HoverAndFocusEventsFollowTheUser)
 TEST(CanvasMouse, AReleaseTheCanvasNeverSawEndsThePress)
 {
     fw::ManualClock clock;
-    const fw::ScopedClock scoped(clock);
+    const fw::ScopedOverride scoped(fw::clock_in_use, clock);
     auto window = fw::make_window<RecordingWindow>();
     struct Popup final : fw::Window {
         Popup() { SetBounds(600, 150, 100, 100); }

@@ -43,7 +43,7 @@ public:
 
 // The desktop that every GUI test runs with (installed by the GUI test
 // main); tests that change it install a FakeDesktop of their own with
-// fw::ScopedDesktop instead.
+// fw::ScopedOverride(fw::desktop_in_use, ...) instead.
 [[nodiscard]] FakeDesktop& gui_test_desktop();
 
 }

@@ -1,0 +1,36 @@
+#include "store/library_store/internal/FolderSteps.h"
+
+#include "framework/base/Exceptions.h"
+#include "framework/base/Log.h"
+
+#include <cstring>
+
+namespace movarn::store {
+
+fw::FolderItem child_of(const fw::FolderItem& folder, std::string_view name)
+{
+    auto child = folder.TrueChild(name);
+    if (!child)
+        throw fw::NilObjectException("no item named \"" + std::string(name) + "\" can stand in " + folder.NativePath());
+    return *child;
+}
+
+void ensure_folder(fw::FolderItem folder)
+{
+    if (folder.Exists())
+        return;
+    if (!folder.CreateAsFolder())
+        throw fw::IOException(folder.LastErrorCode(),
+            "cannot create " + folder.NativePath() + ": " + std::strerror(folder.LastErrorCode()));
+}
+
+void rename_legacy_videos_folder(const fw::FolderItem& folder)
+{
+    if (child_of(folder, "All Videos").Exists())
+        return;
+    fw::FolderItem legacy = child_of(folder, "Movie Library");
+    if (legacy.Exists() && !legacy.SetName("All Videos"))
+        fw::log(fw::LogLevel::Warn, "movarn.store", "cannot rename " + legacy.NativePath() + " to All Videos");
+}
+
+}
