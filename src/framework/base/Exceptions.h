@@ -1,8 +1,11 @@
 #pragma once
 
+#include "framework/base/Stack.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace fw {
 
@@ -14,6 +17,9 @@ public:
 
     [[nodiscard]] std::int32_t ErrorNumber() const { return m_error_number; }
     [[nodiscard]] const std::string& Message() const { return m_message; }
+    // The call stack where the error was made, innermost first, as
+    // StackFrames names it; the constructors of the error are left out.
+    [[nodiscard]] std::vector<std::string> Stack() const;
 
 protected:
     void set_error_number(std::int32_t number) { m_error_number = number; }
@@ -21,6 +27,7 @@ protected:
 private:
     std::int32_t m_error_number { 0 };
     std::string m_message;
+    StackFrames m_stack;
 };
 
 // A nil object was used: a stream without a file, a missing item.
