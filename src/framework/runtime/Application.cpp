@@ -4,7 +4,10 @@
 #include "framework/base/Log.h"
 #include "framework/runtime/backend/ApplicationFactory.h"
 #include "framework/runtime/backend/Runtime.h"
+#include "framework/runtime/backend/ApplicationAccess.h"
 #include "framework/runtime/backend/Scheduler.h"
+#include "framework/runtime/backend/TerminationSignals.h"
+#include "framework/runtime/ExceptionGuard.h"
 
 #include <QCoreApplication>
 
@@ -64,6 +67,7 @@ Application* Application::current()
 int Application::run()
 {
     if (!m_impl->quit_requested) {
+        const backend::TerminationSignals termination([this] { backend::ApplicationAccess::request_termination(*this); });
         m_impl->runtime.reschedule();
         m_impl->exit_code = QCoreApplication::exec();
     }
@@ -89,7 +93,31 @@ void Application::DoEvents()
     m_impl->runtime.run_pass();
 }
 
+bool Application::Event_UnhandledException(const std::exception_ptr& error)
+{
+    return UnhandledException(error);
+}
+
+void Application::Event_TerminationRequested()
+{
+    if (TerminationRequested)
+        TerminationRequested();
+    else
+        Quit(0);
+}
+
 namespace backend {
+
+bool ApplicationAccess::unhandled_exception(Application& application, const std::exception_ptr& error)
+{
+    return application.Event_UnhandledException(error);
+}
+
+void ApplicationAccess::request_termination(Application& application)
+{
+    log(LogLevel::Info, log_category, "termination requested");
+    guarded([&] { application.Event_TerminationRequested(); });
+}
 
 void set_application_factory(ApplicationFactory factory)
 {

@@ -10,6 +10,7 @@ namespace fw {
 namespace backend {
 class Runtime;
 Runtime& runtime();
+struct ApplicationAccess;
 }
 
 // The program's one application object. It owns the single event loop on the
@@ -34,7 +35,9 @@ public:
     [[nodiscard]] static Application* current();
 
     // Runs the event loop until Quit; answers the exit code given to Quit.
-    // A Quit made before run starts makes run return at once.
+    // A Quit made before run starts makes run return at once. While it runs,
+    // SIGTERM, SIGINT and SIGHUP raise TerminationRequested instead of ending
+    // the process.
     int run();
 
     // Ends the loop after the current callback returns.
@@ -52,8 +55,21 @@ public:
     // exit code 1.
     Event<bool(const std::exception_ptr&)> UnhandledException;
 
+    // Raised on the main context when the program is asked from outside to
+    // end: a termination signal while the loop runs, or the end of the
+    // desktop session. Without a handler the loop ends with exit code 0.
+    Event<void()> TerminationRequested;
+
+protected:
+    // Each event reaches the application through its hook, Event_ and the
+    // event's name, whose default raises the event; a subclass overrides
+    // the hook.
+    virtual bool Event_UnhandledException(const std::exception_ptr& error);
+    virtual void Event_TerminationRequested();
+
 private:
     friend backend::Runtime& backend::runtime();
+    friend struct backend::ApplicationAccess;
 
     struct Impl;
     std::unique_ptr<Impl> m_impl;

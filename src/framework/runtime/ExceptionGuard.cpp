@@ -3,6 +3,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/base/Log.h"
 #include "framework/runtime/Application.h"
+#include "framework/runtime/backend/ApplicationAccess.h"
 #include "framework/runtime/backend/ThreadKilled.h"
 #include "framework/runtime/backend/Unhandled.h"
 
@@ -48,9 +49,9 @@ void report_unhandled(const std::exception_ptr& error)
 {
     Application* const app = Application::current();
     bool handled = false;
-    if (app && app->UnhandledException) {
+    if (app) {
         try {
-            handled = app->UnhandledException(error);
+            handled = ApplicationAccess::unhandled_exception(*app, error);
         } catch (const ThreadKilled&) {
             throw;
         } catch (...) {
