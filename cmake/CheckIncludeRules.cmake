@@ -1,6 +1,6 @@
 # Checks the include rules of src/ (run by the test include_rules):
 #  1. Toolkit, codec and system-library headers (Qt, ICU, FFmpeg, mpv, GLib,
-#     libsecret) are included only by the framework's .cpp files and the
+#     libsecret, xcb) are included only by the framework's .cpp files and the
 #     headers under its backend/ folders.
 #  2. No header outside backend/ forward-declares a toolkit type.
 #  3. Only the framework includes the framework's backend/ headers.
@@ -8,7 +8,7 @@
 #     LAYER_ORDER (a folder of src/, or an area of src/ui/).
 set(LAYER_ORDER framework core util model library store drawing platform import edit sharing export desktop
     ui/artwork ui/toolkit ui/dialogs ui/main ui app updater)
-set(TOOLKIT_INCLUDE "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]+/|unicode/|libav|libsw|mpv/|libsecret/|gio/|glib)")
+set(TOOLKIT_INCLUDE "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]+/|unicode/|libav|libsw|mpv/|libsecret/|gio/|glib|xcb/)")
 set(TOOLKIT_DECLARATION "^[ \t]*(class|struct)[ \t]+(Q[A-Z][A-Za-z]*|_G[A-Z][A-Za-z]*|AV[A-Z][A-Za-z]*|mpv_[a-z_]+)[ \t]*;|^[ \t]*namespace[ \t]+(icu|Qt)[ \t]*[{]")
 
 # The layer of a path below src/ ("ui/main/MainWindow.h" -> "ui/main").

@@ -4,11 +4,16 @@
 #include "framework/gui/Desktop.h"
 #include "framework/gui/Window.h"
 #include "framework/gui/backend/GuiState.h"
+#include "framework/gui/backend/PlatformChoice.h"
 #include "framework/runtime/ExceptionGuard.h"
+#include "framework/runtime/backend/ApplicationAccess.h"
 #include "framework/runtime/backend/ApplicationFactory.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <filesystem>
 
@@ -23,6 +28,7 @@ DesktopApplication* g_current = nullptr;
 // QApplication where it would make a QCoreApplication.
 int& with_widgets(int& argc)
 {
+    backend::choose_platform();
     backend::set_application_factory([](int& count, char** values) -> std::unique_ptr<QCoreApplication> {
         return std::make_unique<QApplication>(count, values);
     });
@@ -37,6 +43,8 @@ DesktopApplication::DesktopApplication(int& argc, char** argv)
 {
     backend::set_application_factory({});
     g_current = this;
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp,
+        [this](QSessionManager&) { backend::ApplicationAccess::request_termination(*this); });
     auto documents = documents_in_arguments(argc, argv);
     if (!documents.empty())
         QTimer::singleShot(0, [this, documents] { open_documents(documents); });
@@ -57,10 +65,36 @@ DesktopApplication* DesktopApplication::current()
     return g_current;
 }
 
+void DesktopApplication::Quit()
+{
+    auto newest_first = m_state->windows;
+    std::reverse(newest_first.begin(), newest_first.end());
+    for (const auto& window : newest_first) {
+        window->Close();
+        if (!window->is_closed())
+            return;
+    }
+    Application::Quit(0);
+}
+
 void DesktopApplication::open_documents(const std::vector<FolderItem>& items)
 {
-    for (const auto& item : items)
-        backend::dispatch([&] { OpenDocument(item); });
+    backend::dispatch([&] { Event_OpenDocuments(items); });
+}
+
+void DesktopApplication::reopen()
+{
+    backend::dispatch([&] { Event_Reopen(); });
+}
+
+void DesktopApplication::Event_OpenDocuments(const std::vector<FolderItem>& items)
+{
+    OpenDocuments(items);
+}
+
+void DesktopApplication::Event_Reopen()
+{
+    Reopen();
 }
 
 std::vector<FolderItem> DesktopApplication::documents_in_arguments(int argc, char** argv)

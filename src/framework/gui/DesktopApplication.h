@@ -20,6 +20,11 @@ struct GuiAccess;
 // Application on Qt's QApplication, with the open windows, the documents
 // given to the program, and its place among the desktop's programs.
 // Programs without windows make a plain Application instead.
+//
+// Unless QT_QPA_PLATFORM is set, it runs on X11 whenever an X display
+// answers, else on the toolkit's default platform (backend/PlatformChoice.h).
+// The end of the desktop session raises TerminationRequested, like the
+// termination signals.
 class DesktopApplication : public Application {
 public:
     // argc and argv must outlive the object.
@@ -29,10 +34,21 @@ public:
     // The live one, or nullptr.
     [[nodiscard]] static DesktopApplication* current();
 
-    // Raised once for each file given to the program, at the first pass of
-    // the loop (files named on the command line).
-    Event<void(const FolderItem& item)> OpenDocument;
+    // Asks every open window to close, newest first, and ends the loop with
+    // exit code 0 once all of them have closed. Quit(code) ends the loop at
+    // once.
+    void Quit();
+    using Application::Quit;
+
+    // Raised once for each request to open documents, with its whole list:
+    // the files named on the command line (at the first pass of the loop)
+    // and those a later start of the program hands over.
+    Event<void(const std::vector<FolderItem>& items)> OpenDocuments;
+    // Raised when a later start of the program names no documents: the
+    // program shows itself.
+    Event<void()> Reopen;
     void open_documents(const std::vector<FolderItem>& items);
+    void reopen();
     // The arguments that name documents: all but the program's name and
     // options (those starting with "-").
     [[nodiscard]] static std::vector<FolderItem> documents_in_arguments(int argc, char** argv);
@@ -45,6 +61,10 @@ public:
 
     // The open windows, oldest first.
     [[nodiscard]] std::vector<std::shared_ptr<Window>> windows() const;
+
+protected:
+    virtual void Event_OpenDocuments(const std::vector<FolderItem>& items);
+    virtual void Event_Reopen();
 
 private:
     friend struct backend::GuiAccess;

@@ -133,16 +133,29 @@ void Window::SetOpacity(double opacity)
 
 void Window::Show()
 {
+    QWidget& widget = *m_peer->widget;
+    widget.setWindowState(widget.windowState() & ~Qt::WindowMinimized);
     SetVisible(true);
-    if (m_peer->widget->isVisible()) {
-        m_peer->widget->raise();
-        m_peer->widget->activateWindow();
+    if (widget.isVisible()) {
+        widget.raise();
+        widget.activateWindow();
     }
 }
 
 void Window::Hide()
 {
     SetVisible(false);
+}
+
+void Window::Minimize()
+{
+    QWidget& widget = *m_peer->widget;
+    widget.setWindowState(widget.windowState() | Qt::WindowMinimized);
+}
+
+bool Window::IsMinimized() const
+{
+    return m_peer->widget->isMinimized();
 }
 
 void Window::Close()

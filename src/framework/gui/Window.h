@@ -82,9 +82,14 @@ public:
     [[nodiscard]] double Opacity() const;
     void SetOpacity(double opacity);
 
-    // Show brings the window to the front and makes it active.
+    // Show brings the window to the front and makes it active, restoring it
+    // when it is minimised.
     void Show();
     void Hide();
+    // Minimises the window to the desktop's task bar or dock; a hidden window
+    // is minimised when it shows.
+    void Minimize();
+    [[nodiscard]] bool IsMinimized() const;
     // Raises Close for the controls and CloseEvent for the window, hides it
     // and lets it go; once closed it does nothing more.
     void Close();

@@ -2,25 +2,50 @@
 #include "framework/gui/Desktop.h"
 #include "framework/gui/DesktopApplication.h"
 #include "framework/gui/Window.h"
+#include "framework/gui/backend/PlatformChoice.h"
 #include "support/gui/FakeDesktop.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 using movarn::test::FakeDesktop;
 
-TEST(DesktopApplication, RaisesOpenDocumentForEachFileGiven)
+TEST(DesktopApplication, RaisesOpenDocumentsOnceWithTheWholeList)
 {
     auto* app = fw::DesktopApplication::current();
     ASSERT_NE(app, nullptr);
-    std::vector<std::string> opened;
-    app->OpenDocument = [&](const fw::FolderItem& item) { opened.push_back(item.NativePath()); };
+    std::vector<std::vector<std::string>> requests;
+    app->OpenDocuments = [&](const std::vector<fw::FolderItem>& items) {
+        auto& paths = requests.emplace_back();
+        for (const auto& item : items)
+            paths.push_back(item.NativePath());
+    };
     app->open_documents({ fw::FolderItem("/videos/a.mov"), fw::FolderItem("/videos/b.mp4") });
-    EXPECT_EQ(opened, (std::vector<std::string> { "/videos/a.mov", "/videos/b.mp4" }));
-    app->OpenDocument.clear();
+    app->open_documents({});
+    EXPECT_EQ(requests, (std::vector<std::vector<std::string>> { { "/videos/a.mov", "/videos/b.mp4" }, {} }));
+    app->OpenDocuments.clear();
+}
+
+TEST(DesktopApplication, QuitClosesTheWindowsNewestFirstThenEndsTheLoopWithZero)
+{
+    auto& app = *fw::DesktopApplication::current();
+    std::vector<std::string> closed;
+    struct Named final : fw::Window {
+        Named(std::vector<std::string>& log, std::string name)
+        {
+            CloseEvent = [&log, name] { log.push_back(name); };
+        }
+    };
+    auto older = fw::make_window<Named>(closed, "older");
+    auto newer = fw::make_window<Named>(closed, "newer");
+    app.Quit();
+    EXPECT_EQ(closed, (std::vector<std::string> { "newer", "older" }));
+    EXPECT_TRUE(app.windows().empty());
+    EXPECT_EQ(app.run(), 0);
 }
 
 TEST(DesktopApplication, DocumentsAreTheArgumentsThatAreNotOptions)
@@ -34,6 +59,29 @@ TEST(DesktopApplication, DocumentsAreTheArgumentsThatAreNotOptions)
     ASSERT_EQ(documents.size(), 2U);
     EXPECT_EQ(documents[0].NativePath(), "/videos/clip.mov");
     EXPECT_EQ(documents[1].NativePath(), (std::filesystem::current_path() / "clip 2.mkv").string());
+}
+
+TEST(DesktopApplication, RunsOnX11WhenADisplayAnswersUnlessThePlatformIsSet)
+{
+    struct Case {
+        bool set_by_user;
+        bool display_answers;
+        std::optional<std::string> platform;
+    };
+    for (const Case& c : std::vector<Case> {
+             { true, true, std::nullopt },
+             { true, false, std::nullopt },
+             { false, true, "xcb" },
+             { false, false, std::nullopt },
+         }) {
+        int probes = 0;
+        const auto chosen = fw::backend::chosen_platform(c.set_by_user, [&] {
+            ++probes;
+            return c.display_answers;
+        });
+        EXPECT_EQ(chosen, c.platform) << c.set_by_user << c.display_answers;
+        EXPECT_EQ(probes, c.set_by_user ? 0 : 1) << "the display is asked only when it decides";
+    }
 }
 
 TEST(DesktopApplication, AsksTheDesktopForBeepsAttentionAndTheCursor)

@@ -141,6 +141,20 @@ TEST(Window, FarOffScreenKeepsItsPlaceButStaysHidden)
     window->Close();
 }
 
+TEST(Window, MinimizesAndShowRestoresIt)
+{
+    struct Plain final : fw::Window { };
+    auto window = fw::make_window<Plain>();
+    EXPECT_FALSE(window->IsMinimized());
+    window->Minimize();
+    EXPECT_TRUE(window->IsMinimized());
+    EXPECT_TRUE(window->Visible()) << "minimised windows stay visible to the program";
+    window->Show();
+    EXPECT_FALSE(window->IsMinimized());
+    EXPECT_TRUE(shown_by_desktop(*window));
+    window->Close();
+}
+
 TEST(Window, BoundsKeepToTheSizeLimitsAndRaiseMovedAndResized)
 {
     struct Sized final : fw::Window {
