@@ -1,8 +1,9 @@
-// fuzzseeds: writes the seed corpora of the store's fuzz targets with the
-// program's own writer, so the fuzzers start from well-formed files.
+// fuzzseeds: writes the seed corpora of the fuzz targets with the program's
+// own writers, so the fuzzers start from well-formed files and messages.
 // Usage: fuzzseeds FUZZ_FOLDER (the repository's fuzz/ folder)
 #include "SyntheticLibrary.h"
 #include "framework/base/ProgramContext.h"
+#include "framework/gui/SingleInstanceMessage.h"
 #include "model/ModelState.h"
 #include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
@@ -76,6 +77,16 @@ int main(int argc, char** argv)
                 }
             }
         }
+    }
+    {
+        const auto message_corpus = fuzz / "single_instance_message" / "corpus";
+        const std::vector<std::vector<std::string>> lists {
+            {},
+            { "/home/user/Videos/Holiday.mov" },
+            { "/media/Disk/Clips/a b.mkv", "/home/user/Vidéos/ü.mp4", "/tmp/x" },
+        };
+        for (std::size_t i = 0; i < lists.size(); ++i)
+            write_seed(message_corpus, "documents_" + std::to_string(i), *fw::single_instance::encode_documents(lists[i]));
     }
     std::cout << "seeds written below " << fuzz << '\n';
     return 0;
