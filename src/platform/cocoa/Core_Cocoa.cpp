@@ -1,6 +1,5 @@
 #include "platform/cocoa/Core_Cocoa.h"
 
-#include "framework/base/ProgramContext.h"
 #include "framework/files/FolderItem.h"
 
 namespace movarn::Core_Cocoa {
@@ -33,11 +32,6 @@ std::string percent_encoded(const std::string& path)
     return encoded;
 }
 
-}
-
-State& state()
-{
-    return fw::program_context().state<State>();
 }
 
 void initialize()

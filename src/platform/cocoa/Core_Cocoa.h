@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/files/FileReference.h"
+#include "platform/PlatformState.h"
 
 #include <string>
 
@@ -11,14 +12,6 @@ class FolderItem;
 // What the program's bridges to the desktop's object services share: the
 // one-time set-up, and a file item as a reference and as a URL.
 namespace movarn::Core_Cocoa {
-
-// The module's state, one instance in the program context.
-struct State {
-    // Set once initialize has run.
-    bool initialized { false };
-};
-
-[[nodiscard]] State& state();
 
 // The set-up before the first use of the desktop's object services; later
 // calls do nothing. This desktop needs no set-up of its own, so it only
