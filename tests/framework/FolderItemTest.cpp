@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <unistd.h>
 
 using fw::FolderItem;
@@ -62,4 +63,24 @@ TEST(FolderItem, CreateRenameAndDelete)
     EXPECT_TRUE(sub.Delete());
     EXPECT_FALSE(sub.Exists());
     EXPECT_FALSE(file.OpenAsBinaryFile(false));
+}
+
+TEST(FolderItem, SetNameIfFreeNeverReplacesAnEmptyFolderOrAFile)
+{
+    TempDir dir;
+    const FolderItem folder = dir.folder();
+    FolderItem old_folder = *folder.Child("old");
+    ASSERT_TRUE(old_folder.CreateAsFolder());
+    for (const bool taken_by_folder : { true, false }) {
+        FolderItem taken = *folder.Child("taken");
+        ASSERT_TRUE(taken_by_folder ? taken.CreateAsFolder() : (movarn::test::write_file(taken.NativePath(), ""), true));
+        EXPECT_FALSE(old_folder.SetNameIfFree("taken"));
+        EXPECT_EQ(old_folder.LastErrorCode(), EEXIST);
+        EXPECT_EQ(old_folder.Name(), "old");
+        EXPECT_TRUE(folder.Child("old")->Exists());
+        ASSERT_TRUE(taken.Delete());
+    }
+    EXPECT_TRUE(old_folder.SetNameIfFree("taken"));
+    EXPECT_EQ(old_folder.Name(), "taken");
+    EXPECT_FALSE(folder.Child("old")->Exists());
 }

@@ -64,6 +64,16 @@ std::string FolderItem::Name() const
 
 bool FolderItem::SetName(std::string_view name)
 {
+    return rename_to(name, 0);
+}
+
+bool FolderItem::SetNameIfFree(std::string_view name)
+{
+    return rename_to(name, RENAME_NOREPLACE);
+}
+
+bool FolderItem::rename_to(std::string_view name, unsigned int flags)
+{
     if (!valid_name(name)) {
         m_last_error = EINVAL;
         return false;
@@ -74,7 +84,7 @@ bool FolderItem::SetName(std::string_view name)
         return false;
     }
     std::string target = join(parent->NativePath(), name);
-    if (!remember(::rename(m_path.c_str(), target.c_str()) == 0))
+    if (!remember(::renameat2(AT_FDCWD, m_path.c_str(), AT_FDCWD, target.c_str(), flags) == 0))
         return false;
     m_path = std::move(target);
     return true;

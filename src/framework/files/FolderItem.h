@@ -28,8 +28,12 @@ public:
     // The stored colon form of the path, beginning with the volume's name
     // (see AbsolutePath.h); empty when no volume holds the item.
     [[nodiscard]] std::string AbsolutePath() const;
-    // Renames the item within its folder; answers whether it worked.
+    // Renames the item within its folder; answers whether it worked. An
+    // item already of the new name is replaced.
     bool SetName(std::string_view name);
+    // The same, but fails (EEXIST) when an item of the new name exists,
+    // which the system tests in the same step as the rename.
+    bool SetNameIfFree(std::string_view name);
 
     // The item of that name inside this folder, following a symbolic link at
     // that name when it is used; nil for an empty name or one holding "/".
@@ -79,6 +83,8 @@ public:
 private:
     [[nodiscard]] const std::vector<std::string>& listing() const;
     bool remember(bool succeeded);
+    // renameat2 with its flags.
+    bool rename_to(std::string_view name, unsigned int flags);
 
     std::string m_path;
     int m_last_error { 0 };
