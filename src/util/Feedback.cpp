@@ -11,9 +11,14 @@ namespace movarn::Variables {
 
 void MenuSendFeedback()
 {
-    const std::filesystem::path executable(fw::ExecutableFile().NativePath());
     const fw::FolderItem crash_report((std::filesystem::path(core::program_folder().NativePath()) / ".crash_report.txt").string());
-    send_feedback(crash_report, fw::FolderItem((executable.parent_path() / "Movarn Feedback").string()));
+    send_feedback(crash_report, feedback_program());
+}
+
+fw::FolderItem feedback_program()
+{
+    const std::filesystem::path executable(fw::ExecutableFile().NativePath());
+    return fw::FolderItem((executable.parent_path() / "Movarn Feedback").string());
 }
 
 void send_feedback(const fw::FolderItem& crash_report, const fw::FolderItem& feedback_program)

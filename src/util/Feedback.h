@@ -9,6 +9,10 @@ namespace movarn::Variables {
 // program nothing happens and the crash report stays. A failure beeps.
 void MenuSendFeedback();
 
+// The feedback program, "Movarn Feedback" beside the program's executable;
+// it may not be installed.
+[[nodiscard]] fw::FolderItem feedback_program();
+
 // The same with the two files given.
 void send_feedback(const fw::FolderItem& crash_report, const fw::FolderItem& feedback_program);
 

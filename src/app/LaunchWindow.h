@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/gui/Window.h"
+#include "framework/runtime/Timer.h"
+
+#include <cstdint>
+
+namespace movarn::app {
+
+// The hidden start-up window, alive for the whole run and never seen (it
+// is moved far above the screens and hidden as it opens). Its load timer
+// fires at every pass of the loop; the second action runs the start-up
+// checks and opens the main window, or shows why it cannot, and switches
+// the timer off.
+class LaunchWindow final : public fw::Window {
+public:
+    LaunchWindow();
+
+protected:
+    void Event_Open() override;
+
+private:
+    void LoadTimer_Action();
+    // The checks of the second action; false when the program stops on a
+    // message.
+    bool run_start_up_checks();
+    void fit_to_the_largest_screen();
+
+    // Load-timer actions seen; back to 0 once the checks have run.
+    std::int32_t launch { 0 };
+    fw::Timer LoadTimer;
+};
+
+// The start-up window: the open one, or a new one (whose opening runs now).
+// Needs the DesktopApplication, which keeps the window.
+LaunchWindow& launch_window();
+
+}

@@ -1,0 +1,25 @@
+#include "app/ServiceRegistry.h"
+
+#include "app/App.h"
+#include "app/AppHost.h"
+#include "core/TextWidthMeasure.h"
+#include "drawing/PictureTextMeasure.h"
+#include "framework/base/ProgramContext.h"
+#include "model/MediaFolderServices.h"
+#include "store/library_store/LibraryFolders.h"
+#include "util/ApplicationHost.h"
+
+#include <memory>
+
+namespace movarn::app {
+
+void register_services(App& app)
+{
+    fw::ProgramContext& context = fw::program_context();
+    context.install<Variables::ApplicationHost>(std::make_shared<AppHost>(app));
+    // Variables.truncator: text measured as the windows draw it.
+    context.install<core::TextWidthMeasure>(std::make_shared<drawing::PictureTextMeasure>());
+    context.install<model::MediaFolderServices>(std::make_shared<store::MediaFolderServices>());
+}
+
+}
