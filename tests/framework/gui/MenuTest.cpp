@@ -73,6 +73,7 @@ TEST(Menu, RawOperationsCountFromOneWithHiddenItemsAndSeparators)
         { "insert after 0 goes to the top", [](fw::Menu& m) { m.InsertAfter(0, "X"); }, { "X", "A", "B", "C" } },
         { "insert past the end appends", [](fw::Menu& m) { m.InsertAfter(9, "X"); }, { "A", "B", "C", "X" } },
         { "a hidden item keeps its place", [](fw::Menu& m) { m.SetVisible(2, false); m.InsertAfter(2, "X"); }, { "A", "B", "X", "C" } },
+        { "delete one", [](fw::Menu& m) { m.Delete(1); }, { "B", "C" } },
         { "delete a run", [](fw::Menu& m) { m.Delete(2, 2); }, { "A" } },
         { "delete past the end", [](fw::Menu& m) { m.Delete(3, 5); }, { "A", "B" } },
         { "text by position", [](fw::Menu& m) { m.SetText(3, "Z"); }, { "A", "B", "Z" } },
@@ -225,6 +226,10 @@ public:
     PaintedWindow()
     {
         SetBounds(100, 200, 400, 300);
+        Paint = [](fw::Graphics& g) {
+            g.SetForeColor(fw::RGB(0, 0, 200));
+            g.FillRect(100, 0, 10, 10);
+        };
         Corner = add<fw::Canvas>("Corner");
         Corner->SetBounds(0, 0, 50, 50);
         Corner->Paint = [](fw::Graphics& g) {
@@ -266,6 +271,7 @@ TEST(Menu, AMenuBarShowsAboveTheContentAreaWhichKeepsItsPlace)
     const fw::Picture content = window->capture();
     EXPECT_EQ(content.Height(), 300);
     EXPECT_EQ(content.Pixel(0, 0), fw::RGB(200, 0, 0)) << "the content area starts below the bar";
+    EXPECT_EQ(content.Pixel(100, 0), fw::RGB(0, 0, 200)) << "and so does the window's own drawing";
     GuiDriver driver;
     driver.click(*window, 10, 20);
     EXPECT_EQ(window->presses, std::vector<std::string> { "10,20" });

@@ -116,6 +116,8 @@ void MenuWidget::apply(MenuAction& item)
         shown += u'\t' + literal_action_text(state.shortcut_text);
     item.setText(shown);
     item.setShortcut(state.shortcut_text.empty() ? qt_key_sequence(state.key) : QKeySequence());
+    // Setting the icon always tells the menu that the item changed, also
+    // when only a mark drawn from the state did.
     item.setIcon(item_icon(state, *style()));
     item.setMenu(state.submenu ? &MenuAccess::widget(*state.submenu) : static_cast<QMenu*>(nullptr));
     item.setVisible(state.visible);

@@ -143,8 +143,6 @@ void CarbonMenuBar::EnableMenuItems(bool keyMatching)
         delegate->EnableMenuItems(keyMatching);
     if (fw::Window* window = fw::active_window())
         window->enable_menu_items();
-    if (FileQuit)
-        FileQuit->enable();
 }
 
 Item CarbonMenuBar::find_item(std::uint32_t command) const

@@ -61,7 +61,7 @@ void HCMenu::MakeMe()
 {
     HArray.clear();
     HArray.push_back(this);
-    m_built = std::make_shared<fw::Menu>(Title);
+    m_built = std::make_shared<fw::Menu>();
     MenuNum = LastMenu;
     m_built->SetFontSize(FontSize);
     int counter = LastMenu;
