@@ -1,6 +1,5 @@
 #include "framework/base/Exceptions.h"
 #include "framework/gui/Canvas.h"
-#include "framework/gui/EditField.h"
 #include "framework/gui/Font.h"
 #include "framework/gui/Graphics.h"
 #include "framework/gui/Menu.h"
@@ -11,6 +10,7 @@
 #include "framework/runtime/bzTimer.h"
 #include "framework/time/Clock.h"
 #include "support/EventLoop.h"
+#include "support/gui/FieldWindow.h"
 #include "support/gui/GuiDriver.h"
 
 #include <QRect>
@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+using movarn::test::FieldWindow;
 using movarn::test::GuiDriver;
 using movarn::test::NamedKey;
 using movarn::test::OpenMenu;
@@ -290,23 +291,6 @@ TEST(Menu, AMenuBarShowsAboveTheContentAreaWhichKeepsItsPlace)
 }
 
 namespace {
-
-class FieldWindow final : public fw::Window {
-public:
-    explicit FieldWindow(int frame = DocumentFrame)
-    {
-        SetFrame(frame);
-        SetBounds(200, 200, 300, 100);
-        Field = add<fw::EditField>("Field");
-        Field->SetBounds(10, 10, 200, 24);
-        Field->KeyDown = [this](const std::string& key) {
-            field_keys.push_back(key);
-            return false;
-        };
-    }
-    fw::EditField* Field { nullptr };
-    std::vector<std::string> field_keys;
-};
 
 // A program menu bar with Select All (Ctrl+A, which a text field would
 // take itself) and Close (Ctrl+W, which it would not), enabled only by the

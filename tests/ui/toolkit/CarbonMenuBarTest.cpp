@@ -1,10 +1,10 @@
 #include "core/Core_Carbon.h"
 #include "core/FourCharCode.h"
-#include "framework/gui/EditField.h"
 #include "framework/gui/Menu.h"
 #include "framework/gui/Picture.h"
 #include "framework/gui/Window.h"
 #include "model/ProgramState.h"
+#include "support/gui/FieldWindow.h"
 #include "support/gui/GuiDriver.h"
 #include "ui/toolkit/menus/CarbonMenuBar.h"
 #include "ui/toolkit/menus/MenuCatalogue.h"
@@ -22,6 +22,7 @@
 #include <vector>
 
 using movarn::core::four_char_code;
+using movarn::test::FieldWindow;
 using movarn::test::GuiDriver;
 using movarn::test::OpenMenu;
 using movarn::ui::CarbonMenuDelegate;
@@ -326,27 +327,6 @@ TEST_F(CarbonMenuBar, WithoutADelegateTheActiveWindowEnablesAndTakesItsOwnComman
     EXPECT_EQ(dialog->brought_to_front, 1) << "a delegate takes the command";
     EXPECT_EQ(delegate->actions, std::vector<Item> { bar.WindowBringAllToFront });
     dialog->Close();
-}
-
-namespace {
-
-class FieldWindow final : public fw::Window {
-public:
-    explicit FieldWindow(int frame = DocumentFrame)
-    {
-        SetFrame(frame);
-        SetBounds(250, 250, 300, 100);
-        Field = add<fw::EditField>("Field");
-        Field->SetBounds(10, 10, 200, 24);
-        Field->KeyDown = [this](const std::string& key) {
-            field_keys.push_back(key);
-            return false;
-        };
-    }
-    fw::EditField* Field { nullptr };
-    std::vector<std::string> field_keys;
-};
-
 }
 
 TEST_F(CarbonMenuBar, AKeyOfADisabledItemReachesTheFocusedFieldAndOfAnEnabledOneOnlyTheDelegate)
