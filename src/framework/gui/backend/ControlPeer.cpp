@@ -63,9 +63,14 @@ bool ControlPeer::effectively_enabled() const
     return enabled && (!parent || ControlAccess::peer(*parent).effectively_enabled());
 }
 
+QRect ControlPeer::widget_geometry() const
+{
+    return window ? bounds.translated(0, WindowAccess::peer(*window).content_top()) : bounds;
+}
+
 void ControlPeer::apply()
 {
-    m_widget->setGeometry(bounds);
+    m_widget->setGeometry(widget_geometry());
     m_widget->setEnabled(effectively_enabled());
     m_widget->setToolTip(to_qstring(help_tag));
     m_widget->setVisible(shows());

@@ -52,8 +52,10 @@ void WindowWidget::moveEvent(QMoveEvent* event)
 void WindowWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (peer)
+    if (peer) {
+        peer->place_menu_bar();
         peer->resized_by_desktop();
+    }
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event)
@@ -89,6 +91,23 @@ WindowPeer::~WindowPeer()
     delete_widget(widget);
 }
 
+int WindowPeer::content_top() const
+{
+    return menu_bar_widget ? menu_bar_height : 0;
+}
+
+QRect WindowPeer::widget_geometry() const
+{
+    const int bar = content_top();
+    return { left, top - bar, width, height + bar };
+}
+
+void WindowPeer::place_menu_bar()
+{
+    if (menu_bar_widget)
+        menu_bar_widget->setGeometry(0, 0, widget->width(), content_top());
+}
+
 bool WindowPeer::on_a_screen() const
 {
     const QRect bounds(left, top, std::max(width, 1), std::max(height, 1));
@@ -110,16 +129,16 @@ QColor WindowPeer::background() const
 void WindowPeer::apply_geometry()
 {
     if (on_a_screen())
-        widget->setGeometry(left, top, width, height);
+        widget->setGeometry(widget_geometry());
     else
-        widget->resize(width, height);
+        widget->resize(widget_geometry().size());
 }
 
 void WindowPeer::apply_visibility()
 {
     const bool shown = visible && opened && !closed && on_a_screen();
     if (shown && !widget->isVisible()) {
-        widget->setGeometry(left, top, width, height);
+        widget->setGeometry(widget_geometry());
         widget->show();
     } else if (!shown && !widget->isHidden()) {
         widget->hide();
@@ -137,11 +156,12 @@ void WindowPeer::apply_frame()
 
 void WindowPeer::apply_size_limits()
 {
+    const int bar = content_top();
     if (resizable) {
-        widget->setMinimumSize(min_width, min_height);
-        widget->setMaximumSize(max_width, max_height);
+        widget->setMinimumSize(min_width, min_height + bar);
+        widget->setMaximumSize(max_width, max_height + bar);
     } else {
-        widget->setFixedSize(width, height);
+        widget->setFixedSize(width, height + bar);
     }
 }
 
@@ -149,7 +169,7 @@ void WindowPeer::moved_by_desktop()
 {
     if (!widget->isVisible() || closed)
         return;
-    const QPoint place = widget->geometry().topLeft();
+    const QPoint place = widget->geometry().topLeft() + QPoint(0, content_top());
     if (place == QPoint(left, top))
         return;
     left = place.x();
@@ -162,7 +182,7 @@ void WindowPeer::resized_by_desktop()
 {
     if (!widget->isVisible() || closed)
         return;
-    const QSize size = widget->size();
+    const QSize size = widget->size() - QSize(0, content_top());
     if (size == QSize(width, height))
         return;
     width = size.width();
@@ -197,7 +217,8 @@ void WindowPeer::paint(QPainter& painter)
 {
     const QColor clear = background();
     painter.fillRect(widget->rect(), clear);
-    auto graphics = GraphicsAccess::make(std::make_unique<PainterSurface>(painter, widget->width(), widget->height(), clear));
+    painter.translate(0, content_top());
+    auto graphics = GraphicsAccess::make(std::make_unique<PainterSurface>(painter, widget->width(), widget->height() - content_top(), clear));
     dispatch([&] { WindowAccess::paint(owner, *graphics); });
 }
 

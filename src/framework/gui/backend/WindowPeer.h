@@ -4,10 +4,14 @@
 #include "framework/gui/Control.h"
 #include "framework/gui/Window.h"
 
+#include <QMenuBar>
+#include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fw::backend {
@@ -62,6 +66,18 @@ public:
     double opacity { 1.0 };
     bool opened { false };
     bool closed { false };
+    // The menu bar shown above the content area, and the toolkit's bar.
+    std::shared_ptr<MenuBar> shown_menu_bar;
+    QMenuBar* menu_bar_widget { nullptr };
+    int menu_bar_height { 0 };
+    std::vector<std::pair<std::string, std::function<bool()>>> menu_handlers;
+
+    // How far the content area lies below the top of the widget: the
+    // height of the menu bar, 0 without one.
+    [[nodiscard]] int content_top() const;
+    // The widget's place: the content area and the menu bar above it.
+    [[nodiscard]] QRect widget_geometry() const;
+    void place_menu_bar();
 
     [[nodiscard]] bool on_a_screen() const;
     [[nodiscard]] QColor background() const;
