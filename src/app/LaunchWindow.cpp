@@ -14,17 +14,51 @@
 #include "model/ModelState.h"
 #include "store/MessageServices.h"
 #include "store/library_store/LibraryFolders.h"
+#include "ui/toolkit/menus/CarbonMenuBar.h"
 #include "util/LocaleDateFormat.h"
 #include "util/SystemChecks.h"
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace movarn::app {
 
 namespace {
 
 constexpr std::int32_t kOffScreenTop = -1000000;
+
+// The Arrange items carry their sort type, the rating items their rating.
+void tag_menu_items()
+{
+    ui::CarbonMenuBar& bar = ui::carbon_menu_bar();
+    const std::pair<const ui::Item&, std::int32_t> tags[] = {
+        { bar.ArrangeMoviesbyAlbum, 10 },
+        { bar.ArrangeMoviesByAuthor, 9 },
+        { bar.ArrangeMoviesbyDateCreated, 14 },
+        { bar.ArrangeMoviesbyDimensions, 1 },
+        { bar.ArrangeMoviesbyFileName, 2 },
+        { bar.ArrangeMoviesbyFileSize, 3 },
+        { bar.ArrangeMoviesbyFilePath, 16 },
+        { bar.ArrangeMoviesbyFormat, 13 },
+        { bar.ArrangeMoviesbyGenre, 11 },
+        { bar.ArrangeMoviesbyImportDate, 7 },
+        { bar.ArrangeMoviesbyNotes, 8 },
+        { bar.ArrangeMoviesbyPlayCount, 12 },
+        { bar.ArrangeMoviesByLastPlayed, 20 },
+        { bar.ArrangeMoviesbyPlayTime, 4 },
+        { bar.ArrangeMoviesbyRating, 5 },
+        { bar.ArrangeMoviesByKeywords, 18 },
+        { bar.RatingNoRating, 0 },
+        { bar.Rating1Star, 1 },
+        { bar.Rating2Stars, 2 },
+        { bar.Rating3Stars, 3 },
+        { bar.Rating4Stars, 4 },
+        { bar.Rating5Stars, 5 },
+    };
+    for (const auto& [item, tag] : tags)
+        item->tag = tag;
+}
 
 }
 
@@ -45,6 +79,15 @@ void LaunchWindow::Event_Open()
 {
     SetTop(kOffScreenTop);
     Hide();
+    ui::carbon_menu_bar().initialize();
+    tag_menu_items();
+}
+
+void LaunchWindow::Event_Activate()
+{
+    // While this window is the active one, no window's menu delegate is
+    // asked about the menus.
+    ui::carbon_menu_bar().setDelegate(nullptr);
 }
 
 void LaunchWindow::LoadTimer_Action()

@@ -17,7 +17,9 @@ public:
     LaunchWindow();
 
 protected:
+    // Out of sight; the menu bar made and its items tagged.
     void Event_Open() override;
+    void Event_Activate() override;
 
 private:
     void LoadTimer_Action();

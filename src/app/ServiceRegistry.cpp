@@ -7,7 +7,9 @@
 #include "framework/base/ProgramContext.h"
 #include "model/MediaFolderServices.h"
 #include "store/library_store/LibraryFolders.h"
+#include "ui/toolkit/menus/CarbonMenuBar.h"
 #include "util/ApplicationHost.h"
+#include "util/OpenWithOrder.h"
 
 #include <memory>
 
@@ -20,6 +22,9 @@ void register_services(App& app)
     // Variables.truncator: text measured as the windows draw it.
     context.install<core::TextWidthMeasure>(std::make_shared<drawing::PictureTextMeasure>());
     context.install<model::MediaFolderServices>(std::make_shared<store::MediaFolderServices>());
+    // The menu bar is the toolkit's state in the context, which keeps it.
+    context.install<Variables::OpenWithMenus>(
+        std::shared_ptr<Variables::OpenWithMenus>(std::shared_ptr<void>(), &ui::carbon_menu_bar()));
 }
 
 }

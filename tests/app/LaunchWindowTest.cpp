@@ -5,6 +5,7 @@
 #include "store/ChunkBytes.h"
 #include "support/EventLoop.h"
 #include "support/gui/FakeDesktop.h"
+#include "ui/toolkit/menus/CarbonMenuBar.h"
 #include "util/HelperState.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,37 @@ TEST_F(StartUp, TheStartUpWindowOpensOnceOutOfSight)
     EXPECT_EQ(window.Title(), "Movarn Helper");
     EXPECT_EQ(window.Top(), -1000000);
     EXPECT_FALSE(window.Visible());
+}
+
+TEST_F(StartUp, TheStartUpWindowMakesTheMenuBarAndTagsTheArrangeAndRatingItems)
+{
+    (void)app::launch_window();
+    ui::CarbonMenuBar& bar = ui::carbon_menu_bar();
+    std::vector<std::int32_t> arrange;
+    std::vector<std::int32_t> rating;
+    for (const auto& item : bar.all_menu_items) {
+        if (!item || !item->tag)
+            continue;
+        (item->parent_menu == bar.RatingNoRating->parent_menu ? rating : arrange).push_back(*item->tag);
+    }
+    std::sort(arrange.begin(), arrange.end());
+    std::sort(rating.begin(), rating.end());
+    EXPECT_EQ(arrange, (std::vector<std::int32_t> { 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 16, 18, 20 }));
+    EXPECT_EQ(rating, (std::vector<std::int32_t> { 0, 1, 2, 3, 4, 5 }));
+    EXPECT_EQ(bar.ArrangeMoviesByLastPlayed->tag, 20);
+    EXPECT_EQ(bar.ArrangeMoviesbyDimensions->tag, 1);
+    EXPECT_EQ(bar.Rating3Stars->tag, 3);
+}
+
+TEST_F(StartUp, WhileTheStartUpWindowIsActiveTheMenusHaveNoReceiver)
+{
+    app::LaunchWindow& window = app::launch_window();
+    auto delegate = std::make_shared<ui::CarbonMenuDelegate>();
+    ui::carbon_menu_bar().setDelegate(delegate);
+    window.SetTop(100);
+    window.Show();
+    ASSERT_TRUE(movarn::test::run_loop_until([] { return ui::carbon_menu_bar().cur_delegate.expired(); },
+        std::chrono::seconds(5)));
 }
 
 TEST_F(StartUp, TheSecondTimerActionRunsTheChecksAndNoThirdComes)
