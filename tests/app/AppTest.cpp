@@ -6,6 +6,7 @@
 #include "app/ServiceRegistry.h"
 #include "app/SteppingClock.h"
 #include "framework/base/Exceptions.h"
+#include "framework/base/Log.h"
 #include "framework/gui/Window.h"
 #include "framework/runtime/ExceptionGuard.h"
 #include "framework/runtime/Thread.h"
@@ -151,15 +152,19 @@ TEST_F(UnhandledError, ALibraryThatCannotBeFoundEndsTheProgramQuietly)
 
 TEST_F(UnhandledError, AnErrorWhileTheFirstWaitsIsOnlyLogged)
 {
-    const std::string feedback = Variables::feedback_program().NativePath();
-    movarn::test::write_file(feedback, "#!/bin/sh\n");
+    std::vector<std::string> reported;
+    const auto previous = fw::set_log_sink([&](fw::LogLevel level, std::string_view, std::string_view message) {
+        if (level == fw::LogLevel::Error)
+            reported.emplace_back(message);
+    });
     fw::Thread failing;
     failing.RunEvent = [] { throw fw::RuntimeException(9, "second"); };
     failing.Run();
     fw::guarded([] { throw fw::RuntimeException(8, "first"); });
-    std::filesystem::remove(feedback);
+    fw::set_log_sink(previous);
     EXPECT_TRUE(crash_report().starts_with("Unknown Error (8)\nfirst\n"));
-    EXPECT_EQ(launch_services.launched.size(), 1U) << "one report, one start of the feedback program";
+    EXPECT_EQ(reported, (std::vector<std::string> { "unhandled error: first (error 8)",
+                            "an unhandled error while another is reported: second (error 9)" }));
 }
 
 TEST_F(UnhandledError, ASecondErrorWhileCrashingEndsTheProcessAtOnce)
