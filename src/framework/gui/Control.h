@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/gui/MouseCursor.h"
 #include "framework/gui/Picture.h"
 #include "framework/runtime/Event.h"
 
@@ -77,6 +78,11 @@ public:
     void SetFocus();
     [[nodiscard]] bool has_focus() const;
 
+    // The pointer shown while the mouse is over the control; elsewhere the
+    // pointer of what lies beneath shows again.
+    [[nodiscard]] const fw::MouseCursor& MouseCursor() const;
+    void SetMouseCursor(fw::MouseCursor cursor);
+
     // Repaint now, or mark for repainting at the next update.
     void Refresh();
     void Invalidate();
@@ -108,6 +114,7 @@ protected:
 private:
     friend struct backend::ControlAccess;
     std::unique_ptr<backend::ControlPeer> m_peer;
+    fw::MouseCursor m_mouse_cursor;
 };
 
 // Whether the press being delivered now is a contextual click: the right
