@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/gui/Graphics.h"
+#include "ui/artwork/CatalogueTable.h"
+#include "ui/artwork/ResourceFile.h"
+
+#include <map>
+#include <memory>
+
+namespace movarn::test {
+
+// A resource file for tests: the pictures it is given, each request
+// counted, each answered with a new picture of the given size and grey
+// level. Names not given are missing.
+class FakeResources {
+public:
+    FakeResources() : m_file(std::make_shared<artwork::ResourceFile>()) { }
+
+    void add(artwork::PictureName name, int width, int height, int level)
+    {
+        const int id = artwork::resource_id(name);
+        m_file->add_picture(id, [this, id, width, height, level] {
+            ++m_requests[id];
+            fw::Picture picture(width, height);
+            picture.Graphics().SetForeColor(fw::grey(level));
+            picture.Graphics().FillRect(0, 0, width, height);
+            return picture;
+        });
+    }
+
+    [[nodiscard]] int requests(artwork::PictureName name) const
+    {
+        const auto found = m_requests.find(artwork::resource_id(name));
+        return found == m_requests.end() ? 0 : found->second;
+    }
+
+    [[nodiscard]] std::shared_ptr<const artwork::ResourceFile> file() const { return m_file; }
+
+private:
+    std::shared_ptr<artwork::ResourceFile> m_file;
+    std::map<int, int> m_requests;
+};
+
+}
