@@ -31,6 +31,11 @@ bool IsMavericksOrNewer()
     return cached_answer(IsMavericksOrNewerCached, IsMavericksOrNewerValue);
 }
 
+bool AppleGraphite()
+{
+    return false;
+}
+
 bool CheckQuickTimeObsoleted()
 {
     // FIXME: ask the media backend once it exists; until then playback

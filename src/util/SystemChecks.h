@@ -28,6 +28,10 @@ inline bool ErrorModalWinOpen = false;
 [[nodiscard]] bool IsYosemiteOrNewer(bool ask_system = true);
 [[nodiscard]] bool IsMavericksOrNewer();
 
+// Whether the graphite variants of the artwork show. Graphite stays off
+// until desktop integration reads the desktop's setting.
+[[nodiscard]] bool AppleGraphite();
+
 // Whether the media playback the program needs is missing.
 [[nodiscard]] bool CheckQuickTimeObsoleted();
 // Keeps CheckQuickTimeObsoleted in QUICKTIME_FLASH_SUPPORT.

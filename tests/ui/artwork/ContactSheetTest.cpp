@@ -71,3 +71,37 @@ TEST(ContactSheet, EveryCursor)
         sheet.add(std::string(entry.name), movarn::test::cursor_picture(catalogue.cursor(static_cast<CursorName>(&entry - cursor_entries().data()))));
     std::cout << movarn::test::save_screenshot(sheet.picture(), "artwork-cursors") << "\n";
 }
+
+TEST(ContactSheet, TheGlowFadesFromItsCentre)
+{
+    Catalogue catalogue(stand_in_resources());
+    for (PictureName name : { PictureName::button_tap_image, PictureName::button_tap_small_image }) {
+        SCOPED_TRACE(std::string(entry(name).name));
+        const fw::Picture glow = catalogue.picture(name);
+        const int middle = glow.Width() / 2;
+        EXPECT_NEAR(glow.Opacity(middle, middle), 102, 6) << "40 % at the centre";
+        EXPECT_LT(glow.Opacity(middle / 2, middle), glow.Opacity(middle, middle)) << "fainter towards the edge";
+        EXPECT_EQ(glow.Opacity(0, 0), 0);
+        EXPECT_LE(glow.Opacity(0, middle), 5) << "almost nothing at the edge";
+        EXPECT_EQ(glow.Pixel(middle, middle), (fw::Color { 255, 255, 255 }));
+    }
+}
+
+TEST(ContactSheet, SlicedControlsRepeatTheirStretchedColumn)
+{
+    // The popups on the sheet are drawn as their controls draw them: every
+    // column between the ends is the picture's column 20, the ends are the
+    // picture's own.
+    Catalogue catalogue(stand_in_resources());
+    const fw::Picture face = catalogue.picture(PictureName::gray_popup_menu);
+    const fw::Picture wide = movarn::test::three_slice(face, catalogue.picture(PictureName::gray_popup_menu_mask), 20, 20, 20, 130);
+    for (int y = 0; y < face.Height(); ++y) {
+        for (int x : { 20, 64, 109 })
+            EXPECT_EQ(wide.Pixel(x, y), face.Pixel(20, y)) << x << "," << y;
+        EXPECT_EQ(wide.Pixel(5, y), face.Pixel(5, y));
+        EXPECT_EQ(wide.Pixel(130 - 9, y), face.Pixel(41 - 9, y)) << "the arrows of the right end";
+        EXPECT_EQ(wide.Opacity(64, y), 255 - catalogue.picture(PictureName::gray_popup_menu_mask).Pixel(20, y).red);
+    }
+    EXPECT_EQ(wide.Opacity(0, 0), 0) << "the rounded corner shows what lies beneath";
+    EXPECT_EQ(wide.Opacity(64, 8), 255);
+}
