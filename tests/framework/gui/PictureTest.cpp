@@ -195,6 +195,7 @@ TEST(Picture, SetPixelChangesOnePixelAndLaterDrawsShowIt)
 {
     Picture picture(3, 2);
     fill(picture, green);
+    (void)picture.Mask(); // with a mask, what draws is made once and kept
     EXPECT_EQ(drawn_over_red(picture).Pixel(1, 1), green) << "drawn once before the change";
     picture.SetPixel(1, 1, blue);
     EXPECT_EQ(picture.Pixel(1, 1), blue);

@@ -303,18 +303,24 @@ TEST(ArtworkMeasures, PressedHalvesChangeOnlyTheirOwnHalf)
     }
 }
 
-TEST(ArtworkMeasures, ListButtonsHoldThreeFramesOfOneWidth)
+TEST(ArtworkMeasures, ListButtonsHoldThreeFramesOfOneShape)
 {
+    // The press test takes a third of the picture's width round the frame
+    // it draws: the three frames must have one shape, centred in each third.
     Catalogue catalogue(stand_in_resources());
     for (PictureName name : { PictureName::magnifying_glass, PictureName::small_remove_circle }) {
         SCOPED_TRACE(name_of(name));
         const fw::Picture picture = catalogue.picture(name);
         ASSERT_EQ(picture.Width() % 3, 0);
         const int frame = picture.Width() / 3;
-        for (int k = 0; k < 3; ++k) {
-            EXPECT_EQ(picture.Opacity(k * frame + frame / 2, picture.Height() / 2), 255) << "frame " << k;
-            EXPECT_EQ(picture.Opacity(k * frame, 0), 0) << "frame " << k;
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < frame; ++x) {
+                EXPECT_EQ(picture.Opacity(x, y), picture.Opacity(frame + x, y)) << x << "," << y;
+                EXPECT_EQ(picture.Opacity(2 * frame + x, y), picture.Opacity(frame + x, y)) << x << "," << y;
+                EXPECT_NEAR(picture.Opacity(frame + x, y), picture.Opacity(2 * frame - 1 - x, y), 1) << "centred: " << x << "," << y;
+            }
         }
+        EXPECT_EQ(picture.Opacity(frame + frame / 2, picture.Height() / 2), 255);
     }
 }
 

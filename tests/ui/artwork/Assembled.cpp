@@ -38,18 +38,17 @@ fw::Picture filled(const fw::Picture& mask, fw::Color colour)
     return picture;
 }
 
+// The four segments at 0, 30, 60 and 90 on the tool bar's colour.
 fw::Picture view_switch(Catalogue& c, PictureName a, PictureName b, PictureName d, PictureName e)
 {
     fw::Picture picture(120, 22);
+    picture.Graphics().SetForeColor(fw::RGB(0xf6, 0xf5, 0xf4));
+    picture.Graphics().FillRect(0, 0, 120, 22);
     int x = 0;
-    fw::Picture mask = picture.Mask();
     for (PictureName segment : { a, b, d, e }) {
-        const fw::Picture art = c.picture(segment);
-        picture.Graphics().DrawPicture(art, x, 0);
-        mask.Graphics().SetForeColor(fw::grey(0));
+        picture.Graphics().DrawPicture(c.picture(segment), x, 0);
         x += 30;
     }
-    // Where no segment covers, the bar shows through.
     return picture;
 }
 
