@@ -37,7 +37,7 @@ void checkerboard(fw::Graphics& g, int x, int y, int width, int height)
 {
     for (int row = 0; row * checker < height; ++row) {
         for (int column = 0; column * checker < width; ++column) {
-            g.SetForeColor((row + column) % 2 == 0 ? fw::grey(200) : fw::grey(232));
+            g.SetForeColor((row + column) % 2 == 0 ? fw::grey(168) : fw::grey(192));
             g.FillRect(x + column * checker, y + row * checker, std::min(checker, width - column * checker), std::min(checker, height - row * checker));
         }
     }
