@@ -1,5 +1,3 @@
-#include "framework/gui/Graphics.h"
-#include "ui/artwork/CatalogueTable.h"
 #include "ui/artwork/StandIn.h"
 
 // Cursors: the desktop's own shapes where it has them (so they follow the
@@ -27,13 +25,16 @@ enum class Way { Left, Right, Up, Down };
 
 fw::MouseCursor one_way_cursor(Way way)
 {
-    Svg svg(cursor_size, cursor_size);
+    // The drawing pointing left, mirrored or turned into place.
+    const char* turned = "matrix(1,0,0,1,0,0)";
     switch (way) {
-    case Way::Left: svg.begin_transform("matrix(1,0,0,1,0,0)"); break;
-    case Way::Right: svg.begin_transform("matrix(-1,0,0,1,16,0)"); break;
-    case Way::Up: svg.begin_transform("matrix(0,1,1,0,0,0)"); break;
-    case Way::Down: svg.begin_transform("matrix(0,-1,1,0,0,16)"); break;
+    case Way::Left: break;
+    case Way::Right: turned = "matrix(-1,0,0,1,16,0)"; break;
+    case Way::Up: turned = "matrix(0,1,1,0,0,0)"; break;
+    case Way::Down: turned = "matrix(0,-1,1,0,0,16)"; break;
     }
+    Svg svg(cursor_size, cursor_size);
+    svg.begin_transform(turned);
     one_way(svg, colors::white, 1);
     one_way(svg, colors::black, 0);
     svg.end_group();

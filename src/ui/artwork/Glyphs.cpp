@@ -120,16 +120,6 @@ void info_filled(Svg& svg, const Grid& g, fw::Color c)
     svg.fill(disc, c, 1, true);
 }
 
-void triangle_up(Svg& svg, const Grid& g, fw::Color c)
-{
-    svg.fill(g.polygon({ 0.5, 0.2, 0.95, 0.75, 0.05, 0.75 }), c);
-}
-
-void triangle_down(Svg& svg, const Grid& g, fw::Color c)
-{
-    svg.fill(g.polygon({ 0.05, 0.25, 0.95, 0.25, 0.5, 0.8 }), c);
-}
-
 void triangle_right(Svg& svg, const Grid& g, fw::Color c)
 {
     svg.fill(g.polygon({ 0.25, 0.1, 0.85, 0.5, 0.25, 0.9 }), c);
@@ -474,8 +464,6 @@ void draw_glyph(Svg& svg, Glyph glyph, Box box, fw::Color color)
     case Glyph::Exclamation: return exclamation(svg, g, color);
     case Glyph::Info: return info(svg, g, color);
     case Glyph::InfoFilled: return info_filled(svg, g, color);
-    case Glyph::TriangleUp: return triangle_up(svg, g, color);
-    case Glyph::TriangleDown: return triangle_down(svg, g, color);
     case Glyph::TriangleRight: return triangle_right(svg, g, color);
     case Glyph::ChevronLeft: return chevron_left(svg, g, color);
     case Glyph::UpDownArrows: return up_down_arrows(svg, g, color);

@@ -21,7 +21,7 @@ enum class Glyph {
     // Signs.
     Plus, Minus, Cross, Check, Exclamation, Info, InfoFilled,
     // Triangles and arrows.
-    TriangleUp, TriangleDown, TriangleRight, ChevronLeft, UpDownArrows, Eject,
+    TriangleRight, ChevronLeft, UpDownArrows, Eject,
     ExpandCorners, ShrinkCorners, Download, Refresh,
     // Tool bar and view switch.
     Magnifier, Gear, GearMenu, Chapters, ComingUp, Grid, ListLines, Gallery,

@@ -331,6 +331,7 @@ TEST(Catalogue, OneMaskIsLoadedOnceForTheFivePicturesItServes)
     for (PictureName name : five)
         resources.add(name, 16, 16, 10);
     Catalogue catalogue(resources.file());
+    EXPECT_EQ(resources.requests(PlaylistMask), 0) << "nothing is loaded before it is asked for";
     for (PictureName name : five) {
         SCOPED_TRACE(name_of(name));
         EXPECT_EQ(catalogue.picture(name).Mask().Pixel(8, 8), fw::grey(64));
