@@ -222,16 +222,18 @@ void gear_menu(Svg& svg, const Grid& g, fw::Color c)
     svg.fill(g.polygon({ 0.76, 0.46, 1.0, 0.46, 0.88, 0.64 }), c);
 }
 
-// Rows of a list: a marker and a line each.
+// Rows of a list: a marker, a gap and a line each.
 void rows(Svg& svg, const Grid& g, fw::Color c, int count, bool square_markers)
 {
     const double t = std::max(1.0, std::round(g.s() / 7));
     const double step = std::round((g.s() - t) / (count - 1) * 0.9);
     const double top = g.box.y + std::round((g.s() - (step * (count - 1) + t)) / 2);
+    const double marker = square_markers ? t + 1 : t;
+    const double line_left = marker + t + 1;
     for (int i = 0; i < count; ++i) {
         const double y = top + i * step;
-        svg.fill(rect_path(g.box.x, y, square_markers ? t + 1 : t, t), c);
-        svg.fill(rect_path(g.box.x + t + std::max(1.0, t) + 1, y, g.s() - t - std::max(1.0, t) - 1, t), c);
+        svg.fill(rect_path(g.box.x, y, marker, t), c);
+        svg.fill(rect_path(g.box.x + line_left, y, g.s() - line_left, t), c);
     }
 }
 
@@ -293,22 +295,23 @@ void folder(Svg& svg, const Grid& g, fw::Color c)
 
 void film(Svg& svg, const Grid& g, fw::Color c)
 {
+    // A strip with a row of holes down each side and the picture between.
     const double left = g.px(0.06);
     const double right = g.px(0.94);
     const double top = g.py(0.04);
     const double bottom = g.py(0.96);
     Path path = rect_path(left, top, right - left, bottom - top);
     const double hole = std::max(1.0, std::round(g.s() / 10));
-    const double strip = hole + 2;
-    const int holes = std::max(2, static_cast<int>((bottom - top) / (hole * 2 + 1)));
-    const double step = (bottom - top - hole) / holes;
+    const double inner = bottom - top - 2;
+    const int holes = std::max(2, static_cast<int>(inner / (2 * hole)));
+    const double step = inner / holes;
     for (int i = 0; i < holes; ++i) {
-        const double y = std::round(top + step * (i + 0.5) + (step - hole) / 2 - step / 2 + 0.5 * hole);
+        const double y = std::round(top + 1 + step * i + (step - hole) / 2);
         path.add(rect_path(left + 1, y, hole, hole));
         path.add(rect_path(right - 1 - hole, y, hole, hole));
     }
-    // The picture area between the perforations.
-    path.add(rect_path(left + strip, top + 1, right - left - 2 * strip, bottom - top - 2));
+    const double strip = hole + 2;
+    path.add(rect_path(left + strip, top + 1, right - left - 2 * strip, inner));
     svg.fill(path, c, 1, true);
 }
 
@@ -393,11 +396,15 @@ void film_stack(Svg& svg, const Grid& g, fw::Color c)
 
 void convert(Svg& svg, const Grid& g, fw::Color c)
 {
+    // Two arrows, one over the other, pointing opposite ways.
     const double t = g.bar();
-    svg.fill(rect_path(g.px(0.08), g.py(0.28), g.px(0.72) - g.px(0.08), t), c);
-    svg.fill(g.polygon({ 0.68, 0.1, 0.96, 0.28 + t / g.s() / 2, 0.68, 0.46 + t / g.s() - 0.0 }), c);
-    svg.fill(rect_path(g.px(0.28), g.py(0.66), g.px(0.92) - g.px(0.28), t), c);
-    svg.fill(g.polygon({ 0.32, 0.48, 0.04, 0.66 + t / g.s() / 2, 0.32, 0.84 + t / g.s() }), c);
+    const double upper = g.py(0.28);
+    const double lower = g.py(0.66);
+    const double head = g.s() * 0.18;
+    svg.fill(rect_path(g.px(0.08), upper, g.px(0.72) - g.px(0.08), t), c);
+    svg.fill(polygon_path({ g.x(0.68), upper + t / 2 - head, g.x(0.96), upper + t / 2, g.x(0.68), upper + t / 2 + head }), c);
+    svg.fill(rect_path(g.px(0.28), lower, g.px(0.92) - g.px(0.28), t), c);
+    svg.fill(polygon_path({ g.x(0.32), lower + t / 2 - head, g.x(0.04), lower + t / 2, g.x(0.32), lower + t / 2 + head }), c);
 }
 
 void star(Svg& svg, const Grid& g, fw::Color c)
