@@ -2,10 +2,12 @@
 
 #include "app/App.h"
 #include "app/AppHost.h"
+#include "app/CatalogueSidebarArtwork.h"
 #include "core/TextWidthMeasure.h"
 #include "drawing/PictureTextMeasure.h"
 #include "framework/base/ProgramContext.h"
 #include "model/MediaFolderServices.h"
+#include "model/SidebarArtwork.h"
 #include "store/library_store/LibraryFolders.h"
 #include "ui/toolkit/menus/CarbonMenuBar.h"
 #include "util/ApplicationHost.h"
@@ -22,6 +24,7 @@ void register_services(App& app)
     // Variables.truncator: text measured as the windows draw it.
     context.install<core::TextWidthMeasure>(std::make_shared<drawing::PictureTextMeasure>());
     context.install<model::MediaFolderServices>(std::make_shared<store::MediaFolderServices>());
+    context.install<model::SidebarArtwork>(std::make_shared<CatalogueSidebarArtwork>());
     // The menu bar is the toolkit's state in the context, which keeps it.
     context.install<Variables::OpenWithMenus>(
         std::shared_ptr<Variables::OpenWithMenus>(std::shared_ptr<void>(), &ui::carbon_menu_bar()));

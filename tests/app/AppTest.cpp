@@ -12,7 +12,9 @@
 #include "framework/runtime/Thread.h"
 #include "framework/runtime/Timer.h"
 #include "library/LibraryClass.h"
+#include "model/SidebarArtwork.h"
 #include "support/gui/FakeDesktop.h"
+#include "ui/artwork/Catalogue.h"
 #include "util/Feedback.h"
 #include "util/HelperState.h"
 
@@ -212,4 +214,14 @@ TEST_F(AppFixture, ATerminationSignalQuitsAfterTheWindowsClosed)
     EXPECT_TRUE(closed_before_the_end);
     EXPECT_TRUE(Variables::helpers().IsAppQuitting);
     window->CloseEvent.clear();
+}
+
+TEST_F(AppFixture, SidebarPicturesAreTheCataloguesOneObjectPerName)
+{
+    model::SidebarArtwork& pictures = model::sidebar_artwork();
+    const auto trash = pictures.TrashIcon();
+    ASSERT_TRUE(trash);
+    EXPECT_EQ(pictures.TrashIcon(), trash) << "the same object at every call";
+    EXPECT_EQ(*trash, artwork::catalogue().picture(artwork::PictureName::TrashIcon));
+    EXPECT_NE(pictures.FullTrashIcon(), trash);
 }
