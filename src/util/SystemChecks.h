@@ -1,9 +1,16 @@
 #pragma once
 
+#include <cstdint>
+
 // Questions that windows all over the program ask of the system and of
 // each other, and quitting once. The answers and the windows' open flags
 // they read are values of helpers() (util/HelperState.h).
 namespace movarn::Variables {
+
+// The system version in the form the program's version tests compare
+// (hex 1074 for 10.7.4): a constant above every threshold they test, since
+// this system has every feature they ask about.
+inline constexpr std::int32_t OSVersion = 0x1099;
 
 // Whether to use the newer-style artwork, colours and metrics. Callers that
 // want the newer style whatever the system pass false and get true without
