@@ -1,6 +1,7 @@
-// fuzzseeds: writes the seed corpora of the store's fuzz targets with the
-// program's own writer, so the fuzzers start from well-formed files.
+// fuzzseeds: writes the seed corpora of the fuzz targets with the program's
+// own writers, so the fuzzers start from well-formed files.
 // Usage: fuzzseeds FUZZ_FOLDER (the repository's fuzz/ folder)
+#include "ExchangeSeeds.h"
 #include "SyntheticLibrary.h"
 #include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv)
             }
         }
     }
+    movarn::tools::write_exchange_seeds(fuzz);
     std::cout << "seeds written below " << fuzz << '\n';
     return 0;
 }

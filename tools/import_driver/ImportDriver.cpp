@@ -58,6 +58,7 @@ ImportDriver::ImportDriver(std::string root, Options options)
 
 ImportDriver::~ImportDriver()
 {
+    m_ticker.SetMode(fw::TimerMode::Off);
     m_helpers.clear();
     (void)fw::NamedSemaphore::unlink(m_names.read);
     (void)fw::NamedSemaphore::unlink(m_names.write);
@@ -85,6 +86,9 @@ void ImportDriver::start()
 {
     for (int i = 0; i < m_options.helpers; ++i)
         start_helper();
+    m_ticker.Action = [this] { tick(); };
+    m_ticker.SetPeriod(10);
+    m_ticker.SetMode(fw::TimerMode::Multiple);
 }
 
 void ImportDriver::start_helper()
@@ -145,7 +149,10 @@ void ImportDriver::collect_ended_slots()
 
 void ImportDriver::fill_free_slots()
 {
-    while (!m_pending.empty() && m_slot_file[static_cast<std::size_t>(m_insert)] == kNoFile) {
+    // The slot after the one filled stays free too: a ring filled to the
+    // last slot would read as empty (insert index = take index).
+    const auto free = [this](int slot) { return m_slot_file[static_cast<std::size_t>(slot)] == kNoFile; };
+    while (!m_pending.empty() && free(m_insert) && free((m_insert + 1) % import::job::kSlotCount)) {
         const int number = m_pending.front();
         const QueuedFile& file = m_files[static_cast<std::size_t>(number)];
         import::JobSlot slot;

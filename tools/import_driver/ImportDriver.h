@@ -2,6 +2,7 @@
 
 #include "framework/runtime/NamedSemaphore.h"
 #include "framework/runtime/Shell.h"
+#include "framework/runtime/Timer.h"
 #include "import/exchange/JobFile.h"
 #include "import/exchange/JobSemaphores.h"
 #include "import/exchange/ResultFileCodec.h"
@@ -57,11 +58,12 @@ public:
     // No file comes after the ones queued.
     void no_more_files() { m_no_more_files = true; }
     void cancel() { m_cancelling = true; }
-    // Starts the helpers; the driver restarts one that ended while work waits.
+    // Starts the helpers and ticks every 10 ms, as the program's timer
+    // does; the driver restarts a helper that ended while work waits.
     void start();
 
-    // One step of the coordinator; does nothing when a helper holds the job
-    // file's lock.
+    // One step of the coordinator; does nothing when someone else holds the
+    // job file's lock.
     void tick();
     // Every file has ended and no helper runs.
     [[nodiscard]] bool finished() const;
@@ -122,6 +124,7 @@ private:
     bool m_no_more_files { false };
     bool m_cancelling { false };
     std::vector<std::unique_ptr<fw::Shell>> m_helpers;
+    fw::Timer m_ticker;
     std::map<int, std::int16_t> m_ends;
     std::map<int, int> m_end_counts;
 };
