@@ -259,6 +259,16 @@ std::vector<import::ResultRecord> ImportDriver::results() const
     return records;
 }
 
+std::vector<std::int32_t> ImportDriver::running_helpers() const
+{
+    std::vector<std::int32_t> pids;
+    for (const auto& shell : m_helpers) {
+        if (shell->IsRunning())
+            pids.push_back(shell->PID());
+    }
+    return pids;
+}
+
 std::string ImportDriver::helper_output() const
 {
     std::string output;

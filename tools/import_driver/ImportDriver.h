@@ -97,6 +97,7 @@ public:
     // What the helpers wrote on their standard output and error.
     [[nodiscard]] std::string helper_output() const;
     [[nodiscard]] int helpers_started() const { return static_cast<int>(m_helpers.size()); }
+    [[nodiscard]] std::vector<std::int32_t> running_helpers() const;
 
 private:
     struct QueuedFile {
