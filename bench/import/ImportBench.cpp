@@ -138,7 +138,8 @@ void ImportVideos(benchmark::State& state)
         state.counters["stage_probe_ms"] = stages.probe * 1e3;
         state.counters["stage_frame_ms"] = stages.frame * 1e3;
         state.counters["stage_thumbnail_file_ms"] = stages.thumbnail_file * 1e3;
-        state.counters["stage_link_and_record_ms"] = stages.link_and_record * 1e3;
+        state.counters["stage_link_ms"] = stages.link * 1e3;
+        state.counters["stage_record_ms"] = stages.record * 1e3;
         state.counters["helper_peak_MiB"] = helpers.peak_rss_mib;
         state.counters["loop_command_peak_MiB"] = std::max(loop.peak_rss_mib, loop_two.peak_rss_mib);
     }

@@ -1,11 +1,14 @@
 #include "StageTimes.h"
 
 #include "core/Core_Carbon.h"
+#include "framework/base/Saturate.h"
 #include "framework/files/FileReference.h"
 #include "framework/media/MediaFile.h"
 #include "import/exchange/FileIdentity.h"
 #include "import/exchange/ResultFileCodec.h"
-#include "updater/SlotImport.h"
+#include "import/exchange/ResultFileWriter.h"
+#include "library/LibraryClass.h"
+#include "updater/Placement.h"
 #include "updater/Thumbnail.h"
 
 #include <chrono>
@@ -25,36 +28,23 @@ double timed(const std::function<void()>& work)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The helper's own stages run in this process and need no job file.
-class NoStages final : public updater::SlotStages {
-public:
-    bool begin_writing() override { return true; }
-    bool begin_finishing() override { return true; }
-    void end_writing() override { }
-};
-
 }
 
 StageTimes measure_stages(const std::vector<std::string>& files, const std::string& library_root)
 {
-    for (const char* folder : { "/All Videos", "/Trash", "/Caches/All Videos", "/Caches/Trash", "/Stages" })
-        std::filesystem::create_directories(library_root + folder);
-    import::UpdaterArguments arguments;
-    arguments.program_pid = 1;
-    arguments.library_type = 1;
-    arguments.library_folders = import::LibraryFolders { library_root + "/Caches/All Videos",
-        library_root + "/All Videos", library_root + "/Trash" };
+    const std::string library = library_root + "/All Videos";
+    const std::string thumbnails = library_root + "/Thumbnails";
+    std::filesystem::create_directories(library);
+    std::filesystem::create_directories(thumbnails);
     auto results = import::ResultFileWriter::open(fw::FolderItem(library_root + "/results"), import::kResultFileVersion, false);
-    NoStages stages;
 
     StageTimes total;
-    double whole = 0;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string& path = files[i];
-        import::JobSlot slot;
+        const std::string name = "video " + std::to_string(i) + ".mp4";
         total.check += timed([&] {
-            slot.identity = import::FileIdentity::of(path).value_or(import::FileIdentity {});
-            slot.file_hash = Core_Carbon::FSRef_file_hash(fw::FileReference::of(fw::FolderItem(path)), slot.identity.size);
+            const auto identity = import::FileIdentity::of(path);
+            (void)Core_Carbon::FSRef_file_hash(fw::FileReference::of(fw::FolderItem(path)), identity ? identity->size : 0);
         });
         std::optional<fw::MediaFile> media;
         total.probe += timed([&] {
@@ -70,20 +60,31 @@ StageTimes measure_stages(const std::vector<std::string>& files, const std::stri
             if (chosen)
                 picture = std::move(chosen.value());
         });
-        if (picture) {
-            total.thumbnail_file += timed([&] {
-                (void)updater::write_thumbnail(*picture, fw::FolderItem(library_root + "/Stages/" + std::to_string(i)));
-            });
-        }
-        slot.path = path;
-        slot.free_name = "video " + std::to_string(i) + ".mp4";
-        slot.type_and_extension = 0x13;
-        updater::SlotImportContext context { arguments, results.value(), stages, Clock::now() + std::chrono::seconds(60) };
-        whole += timed([&] { (void)updater::import_slot(slot, context); });
+        if (picture)
+            total.thumbnail_file += timed([&] { (void)updater::write_thumbnail(*picture, fw::FolderItem(thumbnails + "/" + name)); });
+        total.link += timed([&] {
+            updater::Placement placement(library::library_type::keep_in_place, fw::FolderItem(path), fw::FolderItem(library),
+                name, std::nullopt);
+            (void)(placement.write() && placement.finish());
+        });
+        total.record += timed([&] {
+            const fw::FolderItem file(path);
+            import::FileRecord record;
+            record.header.name = name;
+            record.header.previous_import_path = path;
+            record.date = file.CreationDate();
+            record.time = fw::saturating_round<std::int32_t>(media->info().length * 1000);
+            record.width = media->info().width;
+            record.height = media->info().height;
+            record.path = file.AbsolutePath();
+            const auto alias = Core_Carbon::FSRef_generate_AliasRecord(fw::FileReference::of(file));
+            if (!alias.is_nil() && alias.Size() > 0)
+                record.alias.assign(alias.bytes().begin(), alias.bytes().end());
+            (void)results.value().write(record);
+        });
     }
-    total.link_and_record = whole - (total.probe + total.frame + total.thumbnail_file + total.check);
     const double count = static_cast<double>(std::max<std::size_t>(files.size(), 1));
-    for (double* stage : { &total.check, &total.probe, &total.frame, &total.thumbnail_file, &total.link_and_record })
+    for (double* stage : { &total.check, &total.probe, &total.frame, &total.thumbnail_file, &total.link, &total.record })
         *stage /= count;
     return total;
 }
