@@ -128,11 +128,17 @@ int Updater::run()
         }
 
         m_slot_in_hand = taken.value().index;
-        const auto deadline = std::chrono::steady_clock::now() + kTimePerFile;
-        m_watchdog->arm();
-        SlotImportContext context { m_arguments, m_results, *this, deadline };
-        const std::optional<std::int16_t> ended = import_slot(taken.value().slot, context);
-        m_watchdog->disarm();
+        const fw::Result<import::JobSlot>& slot = taken.value().slot;
+        std::optional<std::int16_t> ended = status::kFileChanged;
+        if (slot) {
+            const auto deadline = std::chrono::steady_clock::now() + kTimePerFile;
+            m_watchdog->arm();
+            SlotImportContext context { m_arguments, m_results, *this, deadline };
+            ended = import_slot(slot.value(), context);
+            m_watchdog->disarm();
+        } else {
+            std::cerr << "movarn-updater: a damaged slot: " << slot.error().message << '\n';
+        }
         if (!ended || !show_status(m_slot_in_hand, *ended))
             return kFinished;
         m_slot_in_hand = -1;

@@ -175,9 +175,9 @@ fw::Result<void> JobFile::set_status(int index, std::int16_t status)
 fw::Result<JobFile::Taken> JobFile::take(std::int32_t pid)
 {
     const int index = take_index();
+    if (!valid_index(index))
+        return index_error(index);
     auto queued = slot(index);
-    if (!queued)
-        return queued.error();
     // The status and the pid after it, in one write.
     static_assert(kUpdaterPidOffset == kStatusOffset + 2);
     std::byte taken[6];
@@ -189,7 +189,7 @@ fw::Result<JobFile::Taken> JobFile::take(std::int32_t pid)
     const auto next = static_cast<std::int16_t>((index + 1) % kSlotCount);
     if (auto written = write(kTakeIndexOffset, &next, sizeof next); !written)
         return written.error();
-    return Taken { index, std::move(queued.value()) };
+    return Taken { index, std::move(queued) };
 }
 
 }

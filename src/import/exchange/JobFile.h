@@ -43,10 +43,12 @@ public:
     // A helper takes the slot at take_index, which the caller has found
     // different from insert_index: the slot is read, the helper's pid and
     // status 1 are written into it, and take_index moves past it (to 0 after
-    // the last slot). Answers the slot's index and what was queued in it.
+    // the last slot). Answers the slot's index and what was queued in it,
+    // or why that cannot be read; the slot is taken either way, so that the
+    // helper can end it. Fails only for a take_index outside the ring.
     struct Taken {
         int index;
-        JobSlot slot;
+        fw::Result<JobSlot> slot;
     };
     fw::Result<Taken> take(std::int32_t pid);
 

@@ -139,7 +139,7 @@ TEST_F(JobFileTest, TakingTheLastSlotWritesPidAndStatusAndWrapsTheTakeIndex)
     auto taken = job_file.take(4242);
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken.value().index, 39);
-    EXPECT_EQ(taken.value().slot.name_number, 3) << "answers what was queued";
+    EXPECT_EQ(taken.value().slot.value().name_number, 3) << "answers what was queued";
     EXPECT_EQ(job_file.take_index(), 0);
 
     const std::string file = bytes();
@@ -231,8 +231,24 @@ TEST_F(JobFileTest, NoLengthIsTrustedBeyondItsArea)
         ASSERT_TRUE(opened);
         EXPECT_FALSE(opened.value().slot(2)) << length;
         EXPECT_TRUE(opened.value().slot(3)) << "other slots stay readable";
+        // A helper takes the damaged slot all the same, so that it can end it.
+        ASSERT_TRUE(opened.value().set_insert_index(4));
+        for (int slot = 0; slot < 2; ++slot)
+            ASSERT_TRUE(opened.value().take(7));
+        auto taken = opened.value().take(7);
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(taken.value().index, 2);
+        EXPECT_FALSE(taken.value().slot);
+        EXPECT_EQ(opened.value().status(2), 1);
+        EXPECT_EQ(opened.value().take_index(), 3);
         ASSERT_TRUE(JobFile::create(fw::FolderItem(path)).value().fill_slot(2, slot));
     }
+    // A take index outside the ring takes nothing.
+    std::string damaged = bytes();
+    const std::int16_t outside = 40;
+    std::memcpy(damaged.data() + 4, &outside, sizeof outside);
+    movarn::test::write_file(path, damaged);
+    EXPECT_FALSE(JobFile::open(fw::FolderItem(path)).value().take(7));
 }
 
 }
