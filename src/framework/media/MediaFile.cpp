@@ -4,6 +4,7 @@
 #include "framework/media/backend/MediaContext.h"
 
 extern "C" {
+#include <libavutil/dict.h>
 #include <libavutil/error.h>
 #include <libavutil/log.h>
 #include <libavutil/mem.h>
@@ -133,9 +134,15 @@ Result<MediaFile> MediaFile::open(const std::string& path, std::chrono::steady_c
     impl->format->flags |= AVFMT_FLAG_CUSTOM_IO;
     impl->format->interrupt_callback = { interrupt_when_late, impl.get() };
     impl->format->io_open = refuse_nested_open;
-    if (const int result = avformat_open_input(&impl->format, path.c_str(), nullptr, nullptr); result < 0) {
+    // Containers that open what they name in a context of their own (a
+    // concat list) find no protocol allowed.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "none", 0);
+    const int opened = avformat_open_input(&impl->format, path.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0) {
         impl->format = nullptr;   // freed by the failed open
-        return backend::media_error(*impl, "not a media file: " + path, result);
+        return backend::media_error(*impl, "not a media file: " + path, opened);
     }
     if (const int result = avformat_find_stream_info(impl->format, nullptr); result < 0)
         return backend::media_error(*impl, "cannot read the streams of " + path, result);
