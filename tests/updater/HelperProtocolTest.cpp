@@ -3,7 +3,9 @@
 // killed in the middle of a file leaves nothing of it behind.
 #include "ImportDriver.h"
 #include "TestVideos.h"
+#include "framework/runtime/Shell.h"
 #include "import/exchange/JobFileLayout.h"
+#include "import/exchange/UpdaterArguments.h"
 #include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
 
@@ -72,6 +74,37 @@ TEST(HelperProtocol, QueueCommandsOneAndTwoEndBothHelpers)
         EXPECT_TRUE(movarn::test::run_import(driver)) << driver.helper_output();
         EXPECT_EQ(driver.helpers_started(), 2);
     }
+}
+
+TEST(HelperProtocol, AHelperEndsWithTheProgramThatStartedIt)
+{
+    movarn::test::TempDir dir;
+    ImportDriver driver(dir.path(), movarn::test::helper_options(1));
+    driver.queue(movarn::test::test_video("clip.avi"), "clip.avi", 2);
+    driver.tick();
+    // Stand-ins for the program: one gone already, one that ends in a moment.
+    fw::Shell gone;
+    gone.Execute("true", {});
+    fw::Shell ending;
+    ending.SetMode(1);
+    ending.Execute("sleep", { "1" });
+    for (const std::int32_t program : { gone.PID(), ending.PID() }) {
+        movarn::import::UpdaterArguments arguments;
+        arguments.program_pid = program;
+        arguments.library_type = 1;
+        arguments.job_file = driver.data_folder() + "/Movarn Importing";
+        arguments.result_file = driver.data_folder() + "/Movarn Update 9";
+        fw::Shell helper;
+        helper.SetMode(1);
+        helper.Execute(MOVARN_UPDATER, arguments.to_arguments());
+        ASSERT_TRUE(helper.IsRunning() || helper.ErrorCode() == 0);
+        EXPECT_TRUE(movarn::test::run_loop_until([&] { return !helper.IsRunning(); })) << program;
+        EXPECT_EQ(helper.ErrorCode(), 0) << helper.Result();
+    }
+    ASSERT_TRUE(driver.hold_job_lock());
+    EXPECT_FALSE(driver.slot_in_status(status::kReading)) << "no file was taken";
+    driver.release_job_lock();
+    EXPECT_TRUE(driver.results().empty());
 }
 
 // Catches a helper in the status, kills it and cleans up as the program

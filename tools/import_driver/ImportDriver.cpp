@@ -86,6 +86,7 @@ void ImportDriver::start()
 {
     for (int i = 0; i < m_options.helpers; ++i)
         start_helper();
+    m_started = true;
     m_ticker.Action = [this] { tick(); };
     m_ticker.SetPeriod(10);
     m_ticker.SetMode(fw::TimerMode::Multiple);
@@ -186,7 +187,7 @@ void ImportDriver::tick()
     }
     (void)m_read->post();
     const bool some_helper_runs = std::any_of(m_helpers.begin(), m_helpers.end(), [](const auto& s) { return s->IsRunning(); });
-    if (!m_cancelling && work_waits() && !some_helper_runs)
+    if (m_started && !m_cancelling && work_waits() && !some_helper_runs)
         start_helper();
 }
 

@@ -63,7 +63,7 @@ public:
     void start();
 
     // One step of the coordinator; does nothing when someone else holds the
-    // job file's lock.
+    // job file's lock. Before start it only queues.
     void tick();
     // Every file has ended and no helper runs.
     [[nodiscard]] bool finished() const;
@@ -124,6 +124,7 @@ private:
     int m_insert { 0 };
     bool m_no_more_files { false };
     bool m_cancelling { false };
+    bool m_started { false };
     std::vector<std::unique_ptr<fw::Shell>> m_helpers;
     fw::Timer m_ticker;
     std::map<int, std::int16_t> m_ends;
