@@ -1,6 +1,7 @@
-// fuzzseeds: writes the seed corpora of the store's fuzz targets with the
-// program's own writer, so the fuzzers start from well-formed files.
+// fuzzseeds: writes the seed corpora of the fuzz targets with the program's
+// own writers, so the fuzzers start from well-formed files.
 // Usage: fuzzseeds FUZZ_FOLDER (the repository's fuzz/ folder)
+#include "ExchangeSeeds.h"
 #include "SyntheticLibrary.h"
 #include "framework/base/ProgramContext.h"
 #include "model/ModelState.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv)
             }
         }
     }
+    movarn::tools::write_exchange_seeds(fuzz);
     std::cout << "seeds written below " << fuzz << '\n';
     return 0;
 }
