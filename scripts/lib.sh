@@ -8,6 +8,7 @@ MOVARN_PACKAGES=(
     qt6-base-dev qt6-svg-dev libboost-context-dev libxcb1-dev
     libsecret-1-dev libglib2.0-dev
     libsqlite3-dev
+    libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
     fonts-dejavu-core
 )
 

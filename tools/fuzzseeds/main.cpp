@@ -1,6 +1,7 @@
 // fuzzseeds: writes the seed corpora of the fuzz targets with the program's
 // own writers, so the fuzzers start from well-formed files and messages.
 // Usage: fuzzseeds FUZZ_FOLDER (the repository's fuzz/ folder)
+#include "ExchangeSeeds.h"
 #include "SyntheticLibrary.h"
 #include "framework/base/ProgramContext.h"
 #include "framework/gui/SingleInstanceMessage.h"

@@ -169,6 +169,15 @@ Result<Picture> Picture::FromData(std::span<const std::uint8_t> bytes)
     return PictureAccess::from_image(image);
 }
 
+Picture Picture::FromRGB(int width, int height, std::span<const std::uint8_t> pixels)
+{
+    if (width < 1 || height < 1 || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3)
+        throw OutOfBoundsException("Picture.FromRGB " + std::to_string(width) + " x " + std::to_string(height) + " from "
+            + std::to_string(pixels.size()) + " bytes");
+    const QImage packed(pixels.data(), width, height, width * 3, QImage::Format_RGB888);
+    return PictureAccess::make(packed.convertToFormat(QImage::Format_RGB32));
+}
+
 Result<void> Picture::Save(const FolderItem& file, PictureFormat format, int quality) const
 {
     QImageWriter writer(backend::to_qstring(file.NativePath()), format_name(format));

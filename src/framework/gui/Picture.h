@@ -69,6 +69,10 @@ public:
     // transparent, its alpha becomes the mask, as for PNG; a drawing that
     // covers every pixel gives a picture without a mask.
     [[nodiscard]] static Result<Picture> FromSVG(std::string_view svg, int width, int height);
+    // A picture of the pixels: three bytes each (red, green, blue), rows one
+    // after the other. OutOfBoundsException when width or height is below 1
+    // or the bytes do not hold width × height pixels.
+    [[nodiscard]] static Picture FromRGB(int width, int height, std::span<const std::uint8_t> pixels);
     // PNG keeps the mask as alpha; JPEG has none. quality is 0 to 100 (JPEG).
     [[nodiscard]] Result<void> Save(const FolderItem& file, PictureFormat format, int quality = 80) const;
     [[nodiscard]] Result<std::vector<std::uint8_t>> GetData(PictureFormat format, int quality = 80) const;
