@@ -90,6 +90,7 @@ int main(int argc, char** argv)
         for (std::size_t i = 0; i < lists.size(); ++i)
             write_seed(message_corpus, "documents_" + std::to_string(i), *fw::single_instance::encode_documents(lists[i]));
     }
+    movarn::tools::write_exchange_seeds(fuzz);
     write_seed(fuzz / "version_marker" / "corpus", "marker", movarn::store::version_marker_text());
     std::cout << "seeds written below " << fuzz << '\n';
     return 0;
