@@ -8,6 +8,7 @@
 #include "store/PictureServices.h"
 #include "store/PrefsWindowServices.h"
 #include "store/SidebarServices.h"
+#include "store/WebLocationServices.h"
 
 #include <string>
 
@@ -27,5 +28,6 @@ ImportServices& imports() { return fw::program_context().service<ImportServices>
 PrefsWindowServices& prefs_window() { return fw::program_context().service<PrefsWindowServices>(); }
 FileRecognitionServices& file_recognition() { return fw::program_context().service<FileRecognitionServices>(); }
 PictureServices& pictures() { return fw::program_context().service<PictureServices>(); }
+WebLocationServices& web_locations() { return fw::program_context().service<WebLocationServices>(); }
 
 }
