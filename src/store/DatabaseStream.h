@@ -11,6 +11,13 @@
 
 namespace movarn::store {
 
+// One video as the fingerprint reader takes it from a database file.
+struct StoredVideoFile {
+    std::string name;
+    std::string url;   // online videos only
+    std::uint64_t hash { 0 };   // 0: stored without a fingerprint
+};
+
 // The library database file "Movarn Library" and the video record chunk
 // 'mobj', which is also the payload of the sharing message "mov:".
 //
@@ -81,18 +88,20 @@ public:
     // Reads, of a library database file from its start, only the name,
     // address and fingerprint of each video of the library row and of the
     // Trash, passing over everything else: the videos of the first 'play'
-    // chunk go to rows.front(), those of the last (when there are two or
-    // more) to rows.back(), each row's earlier videos replaced. A damaged
-    // file ends the reading quietly; a row then holds the records read whole
-    // before. Raises nothing.
-    void load_hashes(std::vector<std::shared_ptr<model::MovieDatabase>>& rows);
+    // chunk go to library_row, those of the last (when there are two or
+    // more) to trash, each replacing what an earlier list gave. A damaged
+    // file ends the reading quietly, with the videos read whole before.
+    // Raises nothing.
+    void load_hashes(std::vector<StoredVideoFile>& library_row, std::vector<StoredVideoFile>& trash);
 
     // The sorted fingerprints of every video of the library at that position
     // of Variables::state().LibraryData, its library row's first and its
     // Trash's after: the current library's from its rows in memory, another
     // library's from its database file (load_hashes). Videos without a
-    // fingerprint give 0. Missing fingerprints and web-location files are
-    // filled in first (generate_hashes). With with_positions, library_lut
+    // fingerprint give 0. For the current library missing fingerprints and
+    // web-location files are filled in first (generate_hashes); another
+    // library's web-location files are written again, its file not telling
+    // which exist. With with_positions, library_lut
     // gives each sorted entry's position before sorting and the two bounds
     // are the last video numbers of the two rows (-1 for none). A position
     // naming no library, or a library whose file cannot be read, gives an
@@ -126,8 +135,8 @@ private:
     void save_videos_and_lists(const model::MovieDatabase& row);
     void save_video_numbers(const model::MovieDatabase& row);
 
-    void load_video_hashes(model::MovieDatabase& row, std::int32_t count);
-    void load_video_hash_head(model::MovieObject& movie);
+    void load_video_hashes(std::vector<StoredVideoFile>& row, std::int32_t count);
+    void load_video_hash_head(StoredVideoFile& video);
 };
 
 }

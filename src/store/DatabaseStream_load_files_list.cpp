@@ -15,7 +15,31 @@ namespace movarn::store {
 
 namespace {
 
-using Rows = std::vector<std::shared_ptr<model::MovieDatabase>>;
+// The fingerprints of a library's two rows, in row order.
+struct RowHashes {
+    std::vector<std::uint64_t> library_row;
+    std::vector<std::uint64_t> trash;
+};
+
+std::vector<std::uint64_t> hashes_of(const std::shared_ptr<model::MovieDatabase>& row)
+{
+    std::vector<std::uint64_t> hashes;
+    if (row) {
+        hashes.reserve(row->itemMovs.size());
+        for (const auto& movie : row->itemMovs)
+            hashes.push_back(movie ? movie->hash : 0);
+    }
+    return hashes;
+}
+
+std::vector<std::uint64_t> hashes_of(const std::vector<StoredVideoFile>& videos)
+{
+    std::vector<std::uint64_t> hashes;
+    hashes.reserve(videos.size());
+    for (const StoredVideoFile& video : videos)
+        hashes.push_back(video.hash);
+    return hashes;
+}
 
 void fill_in(const std::shared_ptr<model::MovieDatabase>& row, bool in_trash, const std::optional<fw::FolderItem>& folder)
 {
@@ -23,37 +47,50 @@ void fill_in(const std::shared_ptr<model::MovieDatabase>& row, bool in_trash, co
         DatabaseStream::generate_hashes(row->itemMovs, in_trash, *folder);
 }
 
-// The current library's rows in memory, filled in.
-Rows current_library_rows()
+// The current library's rows in memory, filled in first.
+RowHashes current_library()
 {
-    const Rows& rows = Variables::state().MovieData;
+    const auto& rows = Variables::state().MovieData;
     if (rows.empty())
         return {};
+    const std::shared_ptr<model::MovieDatabase> trash = rows.size() > 1 ? rows.back() : nullptr;
     fill_in(rows.front(), false, Variables::MainFilesFolder(true));
-    fill_in(rows.back(), true, Variables::TrashFilesFolder(true));
-    return { rows.front(), rows.size() > 1 ? rows.back() : nullptr };
+    fill_in(trash, true, Variables::TrashFilesFolder(true));
+    return { hashes_of(rows.front()), hashes_of(trash) };
 }
 
-// Another library's library row and Trash as its database file holds them,
-// filled in; two empty rows when the file cannot be read.
-Rows other_library_rows(library::LibraryClass& library)
+// The web-location files of another library's online videos: its file does
+// not say which exist, so each is written again.
+void write_web_locations(const std::vector<StoredVideoFile>& videos, const std::optional<fw::FolderItem>& folder)
 {
-    Rows rows { std::make_shared<model::MovieDatabase>(false), std::make_shared<model::MovieDatabase>(false) };
+    if (!Variables::FolderItemExists(folder))
+        return;
+    for (const StoredVideoFile& video : videos) {
+        if (video.url.empty())
+            continue;
+        model::MovieObject online;
+        online.name = video.name;
+        online.url = video.url;
+        (void)web_locations().create_webloc_file(online, *folder);
+    }
+}
+
+// Another library's rows as its database file holds them. Its videos carry
+// no locations, so a video stored without a fingerprint keeps none.
+RowHashes other_library(library::LibraryClass& library)
+{
     const std::optional<fw::FolderItem> file = library_data_file(library, kLibraryDatabaseName);
     if (!Variables::FolderItemExists(file))
-        return rows;
+        return {};
     DatabaseStream in(*file, DatabaseStream::Read);
     if (!in.stream)
-        return rows;
-    in.load_hashes(rows);
-    fill_in(rows.front(), false, library.location.folderItem(false, 0));
-    fill_in(rows.back(), true, library.trash_location.folderItem(false, 0));
-    return rows;
-}
-
-std::int32_t last_index(const std::shared_ptr<model::MovieDatabase>& row)
-{
-    return row ? static_cast<std::int32_t>(row->itemMovs.size()) - 1 : -1;
+        return {};
+    std::vector<StoredVideoFile> library_row;
+    std::vector<StoredVideoFile> trash;
+    in.load_hashes(library_row, trash);
+    write_web_locations(library_row, library.location.folderItem(false, 0));
+    write_web_locations(trash, library.trash_location.folderItem(false, 0));
+    return { hashes_of(library_row), hashes_of(trash) };
 }
 
 }
@@ -63,31 +100,23 @@ std::shared_ptr<core::SortedHashList> DatabaseStream::load_files_list(std::int32
 {
     answered = true;
     Variables::State& state = Variables::state();
-    Rows rows;
+    RowHashes rows;
     if (library_index >= 0 && static_cast<std::size_t>(library_index) < state.LibraryData.size()
         && state.LibraryData[static_cast<std::size_t>(library_index)]) {
-        rows = library_index == state.LibraryIndex
-            ? current_library_rows()
-            : other_library_rows(*state.LibraryData[static_cast<std::size_t>(library_index)]);
+        rows = library_index == state.LibraryIndex ? current_library()
+                                                   : other_library(*state.LibraryData[static_cast<std::size_t>(library_index)]);
     }
-    const std::shared_ptr<model::MovieDatabase> main = rows.empty() ? nullptr : rows.front();
-    const std::shared_ptr<model::MovieDatabase> trash = rows.empty() ? nullptr : rows.back();
 
     auto list = std::make_shared<core::SortedHashList>();
-    const std::int32_t main_ubound = last_index(main);
-    const std::int32_t trash_ubound = last_index(trash);
+    list->hashes = std::move(rows.library_row);
+    const auto main_count = static_cast<std::int32_t>(list->hashes.size());
+    list->hashes.insert(list->hashes.end(), rows.trash.begin(), rows.trash.end());
     if (with_positions) {
-        list->library_main_ubound = main_ubound;
-        list->library_trash_ubound = trash_ubound;
-    }
-    for (const auto& row : { main, trash }) {
-        if (!row)
-            continue;
-        for (const auto& movie : row->itemMovs) {
-            if (with_positions)
-                list->library_lut.push_back(static_cast<std::int32_t>(list->hashes.size()));
-            list->hashes.push_back(movie ? movie->hash : 0);
-        }
+        list->library_main_ubound = main_count - 1;
+        list->library_trash_ubound = static_cast<std::int32_t>(rows.trash.size()) - 1;
+        list->library_lut.resize(list->hashes.size());
+        for (std::size_t position = 0; position < list->library_lut.size(); ++position)
+            list->library_lut[position] = static_cast<std::int32_t>(position);
     }
     list->sort();
     return list;

@@ -1,7 +1,5 @@
 #include "store/DatabaseStream.h"
 
-#include "model/MovieDatabase.h"
-#include "model/MovieObject.h"
 #include "store/internal/ChunkTags.h"
 #include "store/internal/StoredCounts.h"
 
@@ -14,7 +12,7 @@ constexpr std::uint64_t kFixedHeadBytes = 48;
 
 }
 
-void DatabaseStream::load_hashes(std::vector<std::shared_ptr<model::MovieDatabase>>& rows)
+void DatabaseStream::load_hashes(std::vector<StoredVideoFile>& library_row, std::vector<StoredVideoFile>& trash)
 {
     try {
         std::uint32_t tag = 0;
@@ -30,11 +28,11 @@ void DatabaseStream::load_hashes(std::vector<std::shared_ptr<model::MovieDatabas
             core::for_each_child(*this, static_cast<std::int32_t>(saved_rows), [&](std::uint32_t, std::int32_t parts) {
                 // The library row is saved first and the Trash last; the
                 // rows between hold no videos of their own.
-                model::MovieDatabase* target = nullptr;
-                if (!rows.empty() && position == 0)
-                    target = rows.front().get();
-                else if (!rows.empty() && position == saved_rows - 1)
-                    target = rows.back().get();
+                std::vector<StoredVideoFile>* target = nullptr;
+                if (position == 0)
+                    target = &library_row;
+                else if (position == saved_rows - 1)
+                    target = &trash;
                 ++position;
                 for_each_stored_child(*this, parts, [&](std::uint32_t part, std::int32_t lists) {
                     if (part != tag::mvdb)
@@ -52,34 +50,34 @@ void DatabaseStream::load_hashes(std::vector<std::shared_ptr<model::MovieDatabas
     }
 }
 
-void DatabaseStream::load_video_hashes(model::MovieDatabase& row, std::int32_t count)
+void DatabaseStream::load_video_hashes(std::vector<StoredVideoFile>& row, std::int32_t count)
 {
-    row.itemMovs.clear();
-    row.itemMovs.reserve(bounded_count(*this, count, kChunkHeaderBytes));
+    row.clear();
+    row.reserve(bounded_count(*this, count, kChunkHeaderBytes));
     for_each_stored_child(*this, count, [&](std::uint32_t, std::int32_t parts) {
-        auto movie = std::make_shared<model::MovieObject>();
+        StoredVideoFile video;
         for_each_stored_child(*this, parts, [&](std::uint32_t part, std::int32_t) {
             if (part == tag::head)
-                load_video_hash_head(*movie);
+                load_video_hash_head(video);
         });
-        row.itemMovs.push_back(std::move(movie));
+        row.push_back(std::move(video));
     });
 }
 
 // A record's head as the database writes it: the name, fixed fields, the
 // old keyword flags (a count, a byte each, filled to four), the address,
 // the notes, then the fingerprint, absent in records stored without one.
-void DatabaseStream::load_video_hash_head(model::MovieObject& movie)
+void DatabaseStream::load_video_hash_head(StoredVideoFile& video)
 {
     fw::BinaryStream& in = checked();
-    movie.name = readString();
+    video.name = readString();
     in.SetPosition(in.Position() + kFixedHeadBytes);
     const std::uint64_t flags = bounded_count(*this, in.ReadInt32(), 1);
     in.SetPosition(in.Position() + flags + (4 - flags % 4) % 4);
-    movie.url = readString();
+    video.url = readString();
     skipString();
     if (!endOfHierarchy())
-        movie.hash = in.ReadUInt64();
+        video.hash = in.ReadUInt64();
 }
 
 }

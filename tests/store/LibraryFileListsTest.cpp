@@ -21,8 +21,6 @@ using namespace movarn::test::chunk_bytes;
 
 namespace {
 
-using Rows = std::vector<std::shared_ptr<MovieDatabase>>;
-
 // Records where web-location files would be written.
 class FakeWebLocations final : public movarn::store::WebLocationServices {
 public:
@@ -41,14 +39,6 @@ struct Video {
     std::string url;
 };
 
-std::vector<Video> videos_of(const MovieDatabase& row)
-{
-    std::vector<Video> videos;
-    for (const auto& movie : row.itemMovs)
-        videos.push_back({ movie->name, movie->hash, movie->url });
-    return videos;
-}
-
 bool operator==(const Video& a, const Video& b)
 {
     return a.name == b.name && a.hash == b.hash && a.url == b.url;
@@ -59,17 +49,26 @@ void PrintTo(const Video& video, std::ostream* out)
     *out << video.name << "#" << video.hash << (video.url.empty() ? "" : " " + video.url);
 }
 
-Rows two_rows()
+std::vector<Video> videos_of(const std::vector<movarn::store::StoredVideoFile>& row)
 {
-    return { std::make_shared<MovieDatabase>(false), std::make_shared<MovieDatabase>(false) };
+    std::vector<Video> videos;
+    for (const auto& video : row)
+        videos.push_back({ video.name, video.hash, video.url });
+    return videos;
 }
 
-Rows read_hashes(const std::string& bytes)
+struct ReadRows {
+    std::vector<Video> library_row;
+    std::vector<Video> trash;
+};
+
+ReadRows read_hashes(const std::string& bytes)
 {
-    Rows rows = two_rows();
+    std::vector<movarn::store::StoredVideoFile> library_row;
+    std::vector<movarn::store::StoredVideoFile> trash;
     DatabaseStream in { std::string_view(bytes) };
-    in.load_hashes(rows);
-    return rows;
+    in.load_hashes(library_row, trash);
+    return { videos_of(library_row), videos_of(trash) };
 }
 
 // A record's head as the database writes it, with flags and a fingerprint
@@ -140,16 +139,15 @@ TEST_F(LibraryFileLists, TheFingerprintReaderTakesTheWritersVideos)
     trash->itemMovs = { video("trashed", 22) };
     const std::string bytes = write_database();
 
-    const Rows rows = read_hashes(bytes);
-    EXPECT_EQ(videos_of(*rows.front()),
+    const ReadRows rows = read_hashes(bytes);
+    EXPECT_EQ(rows.library_row,
         (std::vector<Video> { { "first.mov", 11, "" }, { "online.mov", 0, "https://example.com/v" }, { "third.mov", 33, "" } }));
-    EXPECT_EQ(videos_of(*rows.back()), (std::vector<Video> { { "trashed.mov", 22, "" } }));
-    EXPECT_TRUE(rows.front()->itemMovs.front()->locations.empty()) << "only names, addresses and fingerprints";
+    EXPECT_EQ(rows.trash, (std::vector<Video> { { "trashed.mov", 22, "" } }));
 
     // A file cut by one byte declares more than it holds: nothing is read.
-    const Rows cut = read_hashes(bytes.substr(0, bytes.size() - 1));
-    EXPECT_TRUE(cut.front()->itemMovs.empty());
-    EXPECT_TRUE(cut.back()->itemMovs.empty());
+    const ReadRows cut = read_hashes(bytes.substr(0, bytes.size() - 1));
+    EXPECT_TRUE(cut.library_row.empty());
+    EXPECT_TRUE(cut.trash.empty());
 }
 
 TEST_F(LibraryFileLists, AReadStoppedInsideAVideoListKeepsTheVideosReadWhole)
@@ -157,9 +155,9 @@ TEST_F(LibraryFileLists, AReadStoppedInsideAVideoListKeepsTheVideosReadWhole)
     const std::string damaged_head = chunk("head", 0, i32(-1) + i32(0x7ffffff0));   // a name past the end
     const std::string bytes = database({ row({ record(head("a", "", 0, u64(1))), record(damaged_head), record(head("c", "", 0, u64(3))) }),
         row({ record(head("t", "", 0, u64(9))) }) });
-    const Rows rows = read_hashes(bytes);
-    EXPECT_EQ(videos_of(*rows.front()), (std::vector<Video> { { "a", 1, "" } }));
-    EXPECT_TRUE(rows.back()->itemMovs.empty());
+    const ReadRows rows = read_hashes(bytes);
+    EXPECT_EQ(rows.library_row, (std::vector<Video> { { "a", 1, "" } }));
+    EXPECT_TRUE(rows.trash.empty());
 }
 
 TEST_F(LibraryFileLists, TheReaderFollowsTheStoredLayout)
@@ -182,9 +180,9 @@ TEST_F(LibraryFileLists, TheReaderFollowsTheStoredLayout)
         { "an empty list", database({ row({}), row({ t }) }), {}, { { "t", 2, "" } } },
     };
     for (const Case& c : cases) {
-        const Rows rows = read_hashes(c.bytes);
-        EXPECT_EQ(videos_of(*rows.front()), c.library_row) << c.what;
-        EXPECT_EQ(videos_of(*rows.back()), c.trash) << c.what;
+        const ReadRows rows = read_hashes(c.bytes);
+        EXPECT_EQ(rows.library_row, c.library_row) << c.what;
+        EXPECT_EQ(rows.trash, c.trash) << c.what;
     }
 }
 

@@ -98,8 +98,6 @@ bool in_hidden_folder(const FileFilterFacts& facts)
         fw::yield();
         if (levels > 0)
             --levels;
-        if (climb.at_volume_root())
-            break;
     }
     return false;
 }

@@ -66,6 +66,7 @@ TEST_F(FilterPreparation, TheWalksFlags)
     };
     const std::vector<Case> cases {
         { {}, false, false, false, false, false },
+        { { "13/1 hidden", "13/2 support" }, false, false, false, false, false },
         { { "13/4 hidden" }, true, false, false, false, false },
         { { "13/3 hidden", "13/4 hidden" }, true, true, false, false, true },
         { { "13/4 support" }, false, false, true, false, false },

@@ -226,7 +226,7 @@ TEST_F(FileTest, LibraryRulesAskTheOtherLibrarysKnownFiles)
         movarn::store::DatabaseStream out(fw::FolderItem(data + "/Movarn Library"), movarn::store::DatabaseStream::Create);
         out.save_database();
     }
-    rows().front()->itemMovs.clear();
+    // The current library holds the file as well: its own rules never ask it.
     add_library("Other")->id = 1;
     globals().LibraryGlobalID = 2;
 
@@ -431,6 +431,7 @@ TEST_F(FolderTests, HiddenAndSupportRoots)
         { "Data", "Tools/Movie.APP", false, false },
         { "Data", ".hidden.app/x", true, true },
         { "Data", "opt", false, false },
+        { "Data", "Library", false, false },
         { "Sys", "opt", false, true },
         { "Sys", "opt/tool", false, true },
         { "Sys", "usr", false, true },

@@ -172,6 +172,7 @@ TEST(ScanPlan, IntersectionKeepsWhatBothWalk)
         { "Disk:", "", "-" },
         { "Disk:A:", "Disk:B:", "-" },
         { "Disk:A:", "Disk: -Disk:A:", "-" },
+        { "Disk: -Disk:A:", "Disk:A:", "-" },
         { "Disk:A:B:", "Disk: -Disk:A:B:C:", "Disk:A:B: -Disk:A:B:C:" },
         { "Disk:A: -Disk:A:X:", "Disk:A:B:", "Disk:A:B: -Disk:A:X:" },
         { "Disk:A: | Disk:B:", "Disk: -Disk:B:X:", "Disk:A: -Disk:B:X: | Disk:B: -Disk:B:X:" },
