@@ -43,8 +43,17 @@ void Control::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height);
 void Control::SetBounds(int left, int top, int width, int height)
 {
     m_peer->bounds = QRect(left, top, std::max(width, 0), std::max(height, 0));
-    m_peer->widget().setGeometry(m_peer->bounds);
+    m_peer->widget().setGeometry(m_peer->widget_geometry());
 }
+
+bool Control::LockLeft() const { return m_peer->lock_left; }
+bool Control::LockTop() const { return m_peer->lock_top; }
+bool Control::LockRight() const { return m_peer->lock_right; }
+bool Control::LockBottom() const { return m_peer->lock_bottom; }
+void Control::SetLockLeft(bool locked) { m_peer->lock_left = locked; }
+void Control::SetLockTop(bool locked) { m_peer->lock_top = locked; }
+void Control::SetLockRight(bool locked) { m_peer->lock_right = locked; }
+void Control::SetLockBottom(bool locked) { m_peer->lock_bottom = locked; }
 
 bool Control::Visible() const { return m_peer->visible; }
 
@@ -107,7 +116,7 @@ Picture Control::capture() const
     if (!m_peer->window)
         return {};
     QWidget* window = backend::WindowAccess::peer(*m_peer->window).widget;
-    return backend::PictureAccess::make(window->grab(m_peer->bounds).toImage().convertToFormat(QImage::Format_RGB32));
+    return backend::PictureAccess::make(window->grab(m_peer->widget_geometry()).toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 void Control::Event_Open() { Open(); }

@@ -23,6 +23,13 @@ QWidget& widget_of(fw::Window& window)
     return *fw::backend::WindowAccess::peer(window).widget;
 }
 
+// A point of the window's content area in its native window, which holds
+// the band of a frameless window above the content.
+QPoint native_point(fw::Window& window, int x, int y)
+{
+    return { x, y + fw::backend::WindowAccess::peer(window).content_top() };
+}
+
 QWindow& handle_of(fw::Window& window)
 {
     QWindow* handle = widget_of(window).windowHandle();
@@ -88,14 +95,14 @@ void GuiDriver::mouse_down(fw::Window& window, int x, int y, MouseButton button,
     m_desktop.mouse_top = window.Top() + y;
     m_desktop.button_down = true;
     m_held = button;
-    QTest::mousePress(&handle_of(window), qt_button(button), qt_modifiers(keys), QPoint(x, y));
+    QTest::mousePress(&handle_of(window), qt_button(button), qt_modifiers(keys), native_point(window, x, y));
 }
 
 void GuiDriver::mouse_move(fw::Window& window, int x, int y)
 {
     m_desktop.mouse_left = window.Left() + x;
     m_desktop.mouse_top = window.Top() + y;
-    QTest::mouseMove(&handle_of(window), QPoint(x, y));
+    QTest::mouseMove(&handle_of(window), native_point(window, x, y));
 }
 
 void GuiDriver::mouse_up(fw::Window& window, int x, int y)
@@ -103,7 +110,7 @@ void GuiDriver::mouse_up(fw::Window& window, int x, int y)
     m_desktop.mouse_left = window.Left() + x;
     m_desktop.mouse_top = window.Top() + y;
     m_desktop.button_down = false;
-    QTest::mouseRelease(&handle_of(window), qt_button(m_held), Qt::KeyboardModifiers(), QPoint(x, y));
+    QTest::mouseRelease(&handle_of(window), qt_button(m_held), Qt::KeyboardModifiers(), native_point(window, x, y));
 }
 
 void GuiDriver::click(fw::Window& window, int x, int y, MouseButton button, Modifiers keys)
@@ -117,16 +124,17 @@ void GuiDriver::double_click(fw::Window& window, int x, int y)
     m_desktop.mouse_left = window.Left() + x;
     m_desktop.mouse_top = window.Top() + y;
     m_held = MouseButton::Left;
-    QTest::mouseDClick(&handle_of(window), Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(x, y));
+    QTest::mouseDClick(&handle_of(window), Qt::LeftButton, Qt::KeyboardModifiers(), native_point(window, x, y));
 }
 
 void GuiDriver::wheel(fw::Window& window, int x, int y, int notches_x, int notches_y)
 {
     QWidget& top = widget_of(window);
-    QWidget* target = top.childAt(x, y);
+    const QPoint point = native_point(window, x, y);
+    QWidget* target = top.childAt(point);
     if (!target)
         target = &top;
-    const QPointF local = target->mapFrom(&top, QPointF(x, y));
+    const QPointF local = target->mapFrom(&top, QPointF(point));
     const QPointF global(window.Left() + x, window.Top() + y);
     QWheelEvent event(local, global, QPoint(), QPoint(-notches_x * 120, -notches_y * 120), Qt::NoButton,
         Qt::NoModifier, Qt::NoScrollPhase, false);

@@ -26,8 +26,9 @@ struct Modifiers {
 // Drives windows the way a user would: mouse and key events go through the
 // desktop's event delivery, so that the toolkit's grabs, enter and leave,
 // focus and double-click detection take part. Positions are in the
-// window's coordinates. The fake desktop follows the mouse, so MouseX and
-// System.MouseDown read what the driver did. The window must be shown.
+// window's coordinates (the band of a frameless window lies above 0). The
+// fake desktop follows the mouse, so MouseX and System.MouseDown read what
+// the driver did. The window must be shown.
 class GuiDriver final {
 public:
     explicit GuiDriver(FakeDesktop& desktop = gui_test_desktop());

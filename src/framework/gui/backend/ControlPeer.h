@@ -52,6 +52,10 @@ public:
     bool enabled { true };
     std::string help_tag;
     bool accept_focus { false };
+    bool lock_left { false };
+    bool lock_top { false };
+    bool lock_right { false };
+    bool lock_bottom { false };
 
     // Set by the kinds of control that draw themselves (canvas, label,
     // rectangle); the others leave drawing to their widget.
@@ -65,6 +69,12 @@ public:
     void apply();
     // Applies visibility and enabling again to every control of the window.
     void apply_window_wide();
+    // The window's content area grew by the amounts (negative: shrank):
+    // moves or stretches the control by its locked edges.
+    void follow_window_size(int grown_width, int grown_height);
+    // Bounds in the window widget's pixels: below the band of a frameless
+    // window.
+    [[nodiscard]] QRect widget_geometry() const;
 
     // Toolkit events; each answers whether the control used the event up.
     bool mouse_press(const QMouseEvent& event, bool second_click);
