@@ -151,6 +151,23 @@ void GuiDriver::type_text(fw::Window& window, const std::string& text, Modifiers
     QTest::keyClicks(&key_target(window), QString::fromStdString(text), qt_modifiers(keys));
 }
 
+void GuiDriver::move_window(fw::Window& window, int left, int top)
+{
+    QWidget& widget = widget_of(window);
+    widget.setGeometry(QRect(QPoint(left, top - fw::backend::WindowAccess::peer(window).content_top()), widget.size()));
+}
+
+void GuiDriver::size_window(fw::Window& window, int width, int height)
+{
+    widget_of(window).resize(width, height + fw::backend::WindowAccess::peer(window).content_top());
+}
+
+void GuiDriver::ask_to_close(fw::Window& window)
+{
+    widget_of(window).close();
+    run_pending();
+}
+
 void GuiDriver::run_pending()
 {
     QApplication::processEvents();

@@ -45,6 +45,13 @@ public:
     void press_key(fw::Window& window, NamedKey key, Modifiers keys = {});
     void type_text(fw::Window& window, const std::string& text, Modifiers keys = {});
 
+    // What the desktop's window manager does for the user: moves or sizes
+    // the window (its content area), or asks it to close (its close button,
+    // Alt+F4).
+    void move_window(fw::Window& window, int left, int top);
+    void size_window(fw::Window& window, int width, int height);
+    void ask_to_close(fw::Window& window);
+
     // Handles what is pending: toolkit events and one pass of the loop.
     static void run_pending();
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/gui/Color.h"
+#include "framework/gui/Graphics.h"
+#include "framework/gui/Picture.h"
+#include "ui/toolkit/windows/UnifiedWindowArtwork.h"
+
+namespace movarn::test {
+
+// Frame artwork in plain colours: the active strip blue, the inactive one
+// grey, 9 by 6 pixels each. The end masks show their piece whole but for a
+// hidden 3 by 2 pixel corner (the left end's top left, the right end's top
+// right); the middle mask shows its piece three quarters, so that where
+// each piece lands can be told from the opacity.
+class FakeUnifiedArtwork final : public ui::UnifiedWindowArtwork {
+public:
+    static inline const fw::Color active = fw::RGB(40, 90, 200);
+    static inline const fw::Color inactive = fw::RGB(170, 170, 170);
+
+    fw::Picture UnifiedTopImageYosemite() override { return filled(active); }
+    fw::Picture UnifiedTopDisabledYosemite() override { return filled(inactive); }
+    static constexpr int middle_mask_grey = 64;
+
+    fw::Picture UnifiedTopLeftMask() override { return mask(0, 0); }
+    fw::Picture UnifiedTopMask() override { return mask(middle_mask_grey, -1); }
+    fw::Picture UnifiedTopRightMask() override { return mask(0, 6); }
+    fw::Picture ResizeWidgetNoneYosemite() override { return filled(active); }
+    fw::Picture ResizeWidgetNoneDisabledYosemite() override { return filled(inactive); }
+    fw::Picture ResizeWidgetMask() override { return mask(0, -1); }
+
+private:
+    static fw::Picture filled(fw::Color color)
+    {
+        fw::Picture picture(9, 6);
+        picture.Graphics().SetForeColor(color);
+        picture.Graphics().FillRect(0, 0, 9, 6);
+        return picture;
+    }
+
+    // The grey level throughout but for a white (hidden) corner three
+    // columns wide from x.
+    static fw::Picture mask(int grey, int hidden_corner_x)
+    {
+        fw::Picture picture(9, 6);
+        picture.Graphics().SetForeColor(fw::RGB(grey, grey, grey));
+        picture.Graphics().FillRect(0, 0, 9, 6);
+        if (hidden_corner_x >= 0) {
+            picture.Graphics().SetForeColor(fw::RGB(255, 255, 255));
+            picture.Graphics().FillRect(hidden_corner_x, 0, 3, 2);
+        }
+        return picture;
+    }
+};
+
+}
