@@ -37,14 +37,7 @@ public:
     template <class State>
     [[nodiscard]] State& state()
     {
-        const std::size_t index = detail::context_slot<State>();
-        if (void* object = find(index))
-            return *static_cast<State*>(object);
-        // Made before it is kept: its constructor may ask for other states.
-        auto made = std::make_shared<State>();
-        State& result = *made;
-        keep(index, std::move(made));
-        return result;
+        return obtain<State>();
     }
 
     // The installed implementation of an interface. Until a later layer
@@ -53,13 +46,7 @@ public:
     template <class Interface>
     [[nodiscard]] Interface& service()
     {
-        const std::size_t index = detail::context_slot<Interface>();
-        if (void* object = find(index))
-            return *static_cast<Interface*>(object);
-        auto made = std::make_shared<Interface>();
-        Interface& result = *made;
-        keep(index, std::move(made));
-        return result;
+        return obtain<Interface>();
     }
 
     // Installs an implementation, replacing the one in use; nullptr puts
@@ -82,6 +69,20 @@ public:
     }
 
 private:
+    // The object kept for T, default-made on first use.
+    template <class T>
+    [[nodiscard]] T& obtain()
+    {
+        const std::size_t index = detail::context_slot<T>();
+        if (void* object = find(index))
+            return *static_cast<T*>(object);
+        // Made before it is kept: its constructor may ask for other objects.
+        auto made = std::make_shared<T>();
+        T& result = *made;
+        keep(index, std::move(made));
+        return result;
+    }
+
     struct Slot {
         std::shared_ptr<void> object;
         std::uint64_t made { 0 };   // when it was made or installed
