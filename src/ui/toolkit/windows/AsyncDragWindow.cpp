@@ -78,8 +78,6 @@ void AsyncDragWindow::Event_Resized()
 
 void AsyncDragWindow::move_quiet()
 {
-    if (is_closed())
-        return;
     Event_MoveCompleted();
     if (Left() != lastLeft || Top() != lastTop) {
         lastLeft = Left();
@@ -90,8 +88,7 @@ void AsyncDragWindow::move_quiet()
 
 void AsyncDragWindow::resize_quiet()
 {
-    if (!is_closed())
-        Event_ResizeCompleted();
+    Event_ResizeCompleted();
 }
 
 void AsyncDragWindow::Event_MoveStarted() { MoveStarted(); }
