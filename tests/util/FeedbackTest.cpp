@@ -1,7 +1,9 @@
 #include "util/Feedback.h"
 
+#include "framework/base/ProgramContext.h"
 #include "support/FakeLaunchServices.h"
 #include "support/TestEnvironment.h"
+#include "util/ApplicationHost.h"
 #include "util/fakes/FakeApplicationHost.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@ class Feedback : public ::testing::Test {
 protected:
     void SetUp() override { test::write_file(m_report.NativePath(), "crash"); }
 
+    fw::ScopedProgramContext m_context;
     test::FakeApplicationHost m_host;
 
     test::TempDir m_dir;

@@ -16,6 +16,7 @@ namespace {
 
 class SystemChecks : public ::testing::Test {
 protected:
+    fw::ScopedProgramContext m_context;
     test::FakeApplicationHost m_host;
 };
 

@@ -80,6 +80,9 @@ ScopedProgramContext::ScopedProgramContext()
 
 ScopedProgramContext::~ScopedProgramContext()
 {
+    // Its objects go while it is still the one installed: their destructors
+    // may ask it for other objects.
+    m_context.reset();
     g_context = m_previous;
 }
 

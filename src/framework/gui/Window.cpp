@@ -1,8 +1,10 @@
 #include "framework/gui/Window.h"
 
 #include "framework/gui/Desktop.h"
+#include "framework/gui/DesktopApplication.h"
 #include "framework/gui/backend/ControlPeer.h"
 #include "framework/gui/backend/GuiState.h"
+#include "framework/gui/backend/MenuPeer.h"
 #include "framework/gui/backend/PictureBackend.h"
 #include "framework/gui/backend/QtConvert.h"
 #include "framework/gui/backend/WindowFrame.h"
@@ -322,11 +324,60 @@ void Window::Event_FramePaint(Graphics& g) { FramePaint(g); }
 void Window::Event_FrameMouseDown(int x, int y) { FrameMouseDown(x, y); }
 void Window::Event_FrameDoubleClick(int x, int y) { FrameDoubleClick(x, y); }
 
+void Window::SetMenuBar(std::shared_ptr<MenuBar> bar)
+{
+    auto& peer = *m_peer;
+    if (peer.menu_bar_widget)
+        backend::delete_widget(peer.menu_bar_widget);
+    peer.menu_bar_widget = nullptr;
+    peer.menu_bar_height = 0;
+    peer.shown_menu_bar = std::move(bar);
+    if (peer.shown_menu_bar) {
+        peer.menu_bar_widget = backend::MenuBarAccess::make_widget(*peer.shown_menu_bar, peer.widget);
+        peer.menu_bar_height = peer.menu_bar_widget->sizeHint().height();
+        peer.menu_bar_widget->show();
+    }
+    // The content area keeps its place; the widget grows upwards around it.
+    peer.apply_size_limits();
+    peer.apply_geometry();
+    peer.place_menu_bar();
+    for (const auto& control : peer.controls)
+        backend::ControlAccess::peer(*control).apply();
+    peer.widget->update();
+}
+
+std::shared_ptr<MenuBar> Window::menu_bar() const
+{
+    return m_peer->shown_menu_bar;
+}
+
+void Window::AddMenuHandler(std::string name, std::function<bool()> handler)
+{
+    auto& handlers = m_peer->menu_handlers;
+    std::erase_if(handlers, [&](const auto& entry) { return text::equals_ci(entry.first, name); });
+    handlers.emplace_back(std::move(name), std::move(handler));
+}
+
+bool Window::handle_menu_command(std::string_view name)
+{
+    for (const auto& [handler_name, handler] : m_peer->menu_handlers) {
+        if (!text::equals_ci(handler_name, name))
+            continue;
+        bool handled = false;
+        const auto run = handler;
+        backend::dispatch([&] { handled = run(); });
+        return handled;
+    }
+    return false;
+}
+
 Picture Window::capture() const
 {
     const auto& peer = *m_peer;
-    if (peer.band == 0)
-        return backend::PictureAccess::make(peer.widget->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    if (peer.band == 0) {
+        const QRect content(0, peer.content_top(), peer.widget->width(), peer.widget->height() - peer.content_top());
+        return backend::PictureAccess::make(peer.widget->grab(content).toImage().convertToFormat(QImage::Format_RGB32));
+    }
     QImage image = peer.widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     // The band's transparent pixels: alpha already, or outside the shape.
     const QRegion shape = peer.widget->mask();
@@ -339,6 +390,18 @@ Picture Window::capture() const
         }
     }
     return backend::PictureAccess::from_image(image);
+}
+
+Window* active_window()
+{
+    const auto* application = DesktopApplication::current();
+    if (!application)
+        return nullptr;
+    for (const auto& window : application->windows()) {
+        if (backend::WindowAccess::peer(*window).widget->isActiveWindow())
+            return window.get();
+    }
+    return nullptr;
 }
 
 }

@@ -5,6 +5,7 @@
 #include "framework/gui/Picture.h"
 #include "framework/runtime/Event.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 namespace fw {
 
 class Graphics;
+class MenuBar;
 
 namespace backend {
 class WindowPeer;
@@ -153,9 +155,24 @@ public:
     // Raises EnableMenuItems; the menus call it before they open.
     void enable_menu_items();
 
+    // Shows the bar at the top of the window, above the content area, or
+    // none (nullptr). Left, Top, Width and Height stay the content area's,
+    // and so do the coordinates of controls and of Paint.
+    void SetMenuBar(std::shared_ptr<MenuBar> bar);
+    [[nodiscard]] std::shared_ptr<MenuBar> menu_bar() const;
+
+    // The framework's own menu handlers, by the name of the item they handle
+    // (letter case ignored; a later handler of a name replaces the earlier).
+    // A handler answers whether it handled the command.
+    void AddMenuHandler(std::string name, std::function<bool()> handler);
+    // Runs the handler of that name; false when there is none or it did not
+    // handle the command.
+    bool handle_menu_command(std::string_view name);
+
     // The content area as drawn now, offscreen: background, Paint and
-    // controls; a frameless window's band above it, its transparent pixels
-    // hidden by the mask. For tests and tools.
+    // controls. A frameless window's picture is the whole window: the band
+    // (its transparent pixels hidden by the mask), the menu bar, the
+    // content. For tests and tools.
     [[nodiscard]] Picture capture() const;
 
     Event<void()> Open;
@@ -202,6 +219,9 @@ private:
 
     std::unique_ptr<backend::WindowPeer> m_peer;
 };
+
+// The program's active window, or nullptr when another program is in front.
+[[nodiscard]] Window* active_window();
 
 // Makes, opens and (when Visible) shows a window; see Window.
 template<class T, class... Args>

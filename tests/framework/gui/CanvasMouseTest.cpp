@@ -67,6 +67,9 @@ std::vector<std::string> drags_only(const std::vector<std::string>& events)
 
 TEST(CanvasMouse, TakenPressGetsDragsAndRelease)
 {
+    // The clock stands still, so the held press repeats no drag of its own.
+    fw::ManualClock clock;
+    const fw::ScopedOverride scoped(fw::clock_in_use, clock);
     auto window = fw::make_window<RecordingWindow>();
     GuiDriver driver;
     driver.mouse_down(*window, 30, 40);

@@ -5,6 +5,7 @@
 #include "framework/gui/Window.h"
 #include "framework/gui/backend/WindowPeer.h"
 #include "support/EventLoop.h"
+#include "support/gui/PopupWatcher.h"
 
 #include <QApplication>
 #include <QTest>
@@ -23,9 +24,9 @@ QWidget& widget_of(fw::Window& window)
     return *fw::backend::WindowAccess::peer(window).widget;
 }
 
-// A point of the window's content area in its native window, which holds
-// the band of a frameless window above the content.
-QPoint native_point(fw::Window& window, int x, int y)
+// A point of the window's content area in its widget, below the band of a
+// frameless window and the menu bar.
+QPoint widget_point(fw::Window& window, int x, int y)
 {
     return { x, y + fw::backend::WindowAccess::peer(window).content_top() };
 }
@@ -95,14 +96,14 @@ void GuiDriver::mouse_down(fw::Window& window, int x, int y, MouseButton button,
     m_desktop.mouse_top = window.Top() + y;
     m_desktop.button_down = true;
     m_held = button;
-    QTest::mousePress(&handle_of(window), qt_button(button), qt_modifiers(keys), native_point(window, x, y));
+    QTest::mousePress(&handle_of(window), qt_button(button), qt_modifiers(keys), widget_point(window, x, y));
 }
 
 void GuiDriver::mouse_move(fw::Window& window, int x, int y)
 {
     m_desktop.mouse_left = window.Left() + x;
     m_desktop.mouse_top = window.Top() + y;
-    QTest::mouseMove(&handle_of(window), native_point(window, x, y));
+    QTest::mouseMove(&handle_of(window), widget_point(window, x, y));
 }
 
 void GuiDriver::mouse_up(fw::Window& window, int x, int y)
@@ -110,7 +111,7 @@ void GuiDriver::mouse_up(fw::Window& window, int x, int y)
     m_desktop.mouse_left = window.Left() + x;
     m_desktop.mouse_top = window.Top() + y;
     m_desktop.button_down = false;
-    QTest::mouseRelease(&handle_of(window), qt_button(m_held), Qt::KeyboardModifiers(), native_point(window, x, y));
+    QTest::mouseRelease(&handle_of(window), qt_button(m_held), Qt::KeyboardModifiers(), widget_point(window, x, y));
 }
 
 void GuiDriver::click(fw::Window& window, int x, int y, MouseButton button, Modifiers keys)
@@ -124,13 +125,13 @@ void GuiDriver::double_click(fw::Window& window, int x, int y)
     m_desktop.mouse_left = window.Left() + x;
     m_desktop.mouse_top = window.Top() + y;
     m_held = MouseButton::Left;
-    QTest::mouseDClick(&handle_of(window), Qt::LeftButton, Qt::KeyboardModifiers(), native_point(window, x, y));
+    QTest::mouseDClick(&handle_of(window), Qt::LeftButton, Qt::KeyboardModifiers(), widget_point(window, x, y));
 }
 
 void GuiDriver::wheel(fw::Window& window, int x, int y, int notches_x, int notches_y)
 {
     QWidget& top = widget_of(window);
-    const QPoint point = native_point(window, x, y);
+    const QPoint point = widget_point(window, x, y);
     QWidget* target = top.childAt(point);
     if (!target)
         target = &top;

@@ -9,11 +9,16 @@
 namespace movarn::test {
 
 // An application host whose answers a test sets and which records what it
-// is asked to do. It is installed in the program context of its own that it
-// makes, for its lifetime.
+// is asked to do. It is installed in the current program context for its
+// lifetime.
 class FakeApplicationHost final : public Variables::ApplicationHost {
 public:
-    FakeApplicationHost() { m_context.get().install<Variables::ApplicationHost>(std::shared_ptr<ApplicationHost>(std::shared_ptr<void>(), this)); }
+    FakeApplicationHost()
+    {
+        fw::program_context().install<Variables::ApplicationHost>(
+            std::shared_ptr<ApplicationHost>(std::shared_ptr<void>(), this));
+    }
+    ~FakeApplicationHost() override { fw::program_context().uninstall<Variables::ApplicationHost>(this); }
     FakeApplicationHost(const FakeApplicationHost&) = delete;
     FakeApplicationHost& operator=(const FakeApplicationHost&) = delete;
 
@@ -29,9 +34,6 @@ public:
     bool main_window_free { true };
     bool showing_player { false };
     std::vector<std::string> calls;
-
-private:
-    fw::ScopedProgramContext m_context;
 };
 
 }

@@ -65,6 +65,9 @@ public:
     // current page of the page panel above them.
     [[nodiscard]] bool shows() const;
     [[nodiscard]] bool effectively_enabled() const;
+    // The widget's place in the window's widget: the bounds, below the
+    // window's menu bar when it shows one.
+    [[nodiscard]] QRect widget_geometry() const;
     // Puts bounds, visibility, enabling and the help tag on the widget.
     void apply();
     // Applies visibility and enabling again to every control of the window.

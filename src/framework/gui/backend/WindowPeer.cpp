@@ -91,8 +91,10 @@ void WindowWidget::moveEvent(QMoveEvent* event)
 void WindowWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (peer)
+    if (peer) {
+        peer->place_menu_bar();
         peer->resized_by_desktop();
+    }
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event)
@@ -119,7 +121,7 @@ void WindowWidget::keyPressEvent(QKeyEvent* event)
 
 void WindowWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (peer && event->position().y() < peer->content_top())
+    if (peer && event->position().y() < peer->band)
         peer->band_press(*event, false);
     else
         QWidget::mousePressEvent(event);
@@ -127,7 +129,7 @@ void WindowWidget::mousePressEvent(QMouseEvent* event)
 
 void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (peer && event->position().y() < peer->content_top())
+    if (peer && event->position().y() < peer->band)
         peer->band_press(*event, true);
     else
         QWidget::mouseDoubleClickEvent(event);
@@ -152,9 +154,21 @@ WindowPeer::~WindowPeer()
     delete_widget(widget);
 }
 
+int WindowPeer::content_top() const
+{
+    return band + (menu_bar_widget ? menu_bar_height : 0);
+}
+
 QRect WindowPeer::widget_geometry() const
 {
-    return { left, top - content_top(), width, height + content_top() };
+    const int above = content_top();
+    return { left, top - above, width, height + above };
+}
+
+void WindowPeer::place_menu_bar()
+{
+    if (menu_bar_widget)
+        menu_bar_widget->setGeometry(0, band, widget->width(), content_top() - band);
 }
 
 bool WindowPeer::on_a_screen() const
@@ -211,12 +225,12 @@ void WindowPeer::apply_frame()
 
 void WindowPeer::apply_size_limits()
 {
-    const int band_height = content_top();
+    const int above = content_top();
     if (resizable) {
-        widget->setMinimumSize(min_width, min_height + band_height);
-        widget->setMaximumSize(max_width, max_height + band_height);
+        widget->setMinimumSize(min_width, min_height + above);
+        widget->setMaximumSize(max_width, max_height + above);
     } else {
-        widget->setFixedSize(width, height + band_height);
+        widget->setFixedSize(width, height + above);
     }
 }
 
@@ -234,7 +248,7 @@ void WindowPeer::apply_parent()
 
 QImage WindowPeer::render_band()
 {
-    QImage picture(widget->width(), content_top(), QImage::Format_ARGB32_Premultiplied);
+    QImage picture(widget->width(), band, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     if (picture.isNull())
         return picture;
@@ -319,25 +333,24 @@ bool WindowPeer::key_press(const QKeyEvent& event)
 void WindowPeer::paint(QPainter& painter)
 {
     const QColor clear = background();
-    const int band_height = content_top();
-    if (band_height > 0) {
+    if (band > 0) {
         const QImage band_picture = render_band();
         if (shaped) {
             // No compositor blends the band's edges with what lies below:
             // they blend with the window's background, and the shape cuts
             // away what is mostly transparent.
             apply_shape(band_picture);
-            painter.fillRect(0, 0, widget->width(), band_height, clear);
+            painter.fillRect(0, 0, widget->width(), band, clear);
         } else {
             painter.setCompositionMode(QPainter::CompositionMode_Source);
         }
         painter.drawImage(0, 0, band_picture);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
-    const QRect content(0, band_height, widget->width(), widget->height() - band_height);
-    painter.fillRect(content, clear);
+    painter.fillRect(0, band, widget->width(), widget->height() - band, clear);
+    const QRect content(0, content_top(), widget->width(), widget->height() - content_top());
     painter.setClipRect(content);
-    painter.translate(0, band_height);
+    painter.translate(0, content.top());
     auto graphics = GraphicsAccess::make(std::make_unique<PainterSurface>(painter, content.width(), content.height(), clear));
     dispatch([&] { WindowAccess::paint(owner, *graphics); });
 }

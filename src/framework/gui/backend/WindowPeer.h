@@ -5,11 +5,14 @@
 #include "framework/gui/Window.h"
 
 #include <QImage>
+#include <QMenuBar>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fw::backend {
@@ -79,11 +82,21 @@ public:
     bool desktop_change { false };
     bool opened { false };
     bool closed { false };
+    // The menu bar shown above the content area, and the toolkit's bar.
+    std::shared_ptr<MenuBar> shown_menu_bar;
+    QMenuBar* menu_bar_widget { nullptr };
+    int menu_bar_height { 0 };
+    std::vector<std::pair<std::string, std::function<bool()>>> menu_handlers;
 
-    // Where the content area starts in the widget, and the widget's place
-    // around the content area.
-    [[nodiscard]] int content_top() const { return band; }
+    // How far the content area lies below the top of the widget: the band
+    // of a frameless window, then the menu bar; 0 with neither.
+    [[nodiscard]] int content_top() const;
+    // The widget's place: the content area with the band and the menu bar
+    // above it.
     [[nodiscard]] QRect widget_geometry() const;
+    // The menu bar goes below the band.
+    void place_menu_bar();
+
     [[nodiscard]] bool on_a_screen() const;
     [[nodiscard]] QColor background() const;
     // Puts the logical state on the widget.
