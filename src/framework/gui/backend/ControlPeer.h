@@ -66,7 +66,7 @@ public:
     [[nodiscard]] bool shows() const;
     [[nodiscard]] bool effectively_enabled() const;
     // The widget's place in the window's widget: the bounds, below the
-    // window's menu bar when it shows one.
+    // band of a frameless window and the window's menu bar.
     [[nodiscard]] QRect widget_geometry() const;
     // Puts bounds, visibility, enabling and the help tag on the widget.
     void apply();
@@ -75,9 +75,6 @@ public:
     // The window's content area grew by the amounts (negative: shrank):
     // moves or stretches the control by its locked edges.
     void follow_window_size(int grown_width, int grown_height);
-    // Bounds in the window widget's pixels: below the band of a frameless
-    // window.
-    [[nodiscard]] QRect widget_geometry() const;
 
     // Toolkit events; each answers whether the control used the event up.
     bool mouse_press(const QMouseEvent& event, bool second_click);
