@@ -2,6 +2,7 @@
 #include "framework/gui/Canvas.h"
 #include "framework/gui/Desktop.h"
 #include "framework/gui/Graphics.h"
+#include "framework/gui/Menu.h"
 #include "framework/gui/Picture.h"
 #include "framework/gui/Window.h"
 #include "framework/gui/backend/ControlPeer.h"
@@ -170,5 +171,28 @@ TEST(FramelessWindow, AWindowTheUserMayNotResizeHasNoEdges)
     EXPECT_TRUE(desktop.system_resizes.empty());
     EXPECT_EQ(window->edge_presses, 1);
     EXPECT_EQ(window->band_presses, (std::vector<Strip::Point> { { 1, 0 } }));
+    window->Close();
+}
+
+TEST(FramelessWindow, TheMenuBarStandsBetweenTheBandAndTheContentArea)
+{
+    auto window = fw::make_window<Strip>();
+    window->SetResizable(false);
+    auto bar = std::make_shared<fw::MenuBar>();
+    bar->Append(std::make_shared<fw::Menu>("File"));
+    window->SetMenuBar(bar);
+    GuiDriver::run_pending();
+    const auto& peer = fw::backend::WindowAccess::peer(*window);
+    ASSERT_NE(peer.menu_bar_widget, nullptr);
+    const int bar_height = peer.menu_bar_widget->height();
+    EXPECT_EQ(peer.menu_bar_widget->geometry().top(), band);
+    EXPECT_EQ(widget_of(*window).geometry(), QRect(200, 150 - band - bar_height, 300, 200 + band + bar_height));
+    EXPECT_EQ(fw::backend::ControlAccess::peer(*window->Edge).widget().geometry().top(), band + bar_height);
+    GuiDriver driver;
+    driver.click(*window, 150, -bar_height - 3);
+    EXPECT_EQ(window->band_presses, (std::vector<Strip::Point> { { 150, band - 3 } }));
+    const fw::Picture shot = window->capture();
+    EXPECT_EQ(shot.Height(), band + bar_height + 200) << "band, menu bar and content";
+    EXPECT_EQ(shot.Opacity(0, 0), 0);
     window->Close();
 }
