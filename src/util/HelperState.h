@@ -21,6 +21,9 @@ struct HelperState {
     bool QUICKTIME_FLASH_SUPPORT { false };
     // A quit has been asked for; the main window's close handlers read it too.
     bool IsAppQuitting { false };
+    // Whether the graphite variants of the artwork show: off until desktop
+    // integration reads the desktop's setting.
+    bool AppleGraphite { false };
 
     // Windows that block commands while they are open; each window keeps
     // its own flag.

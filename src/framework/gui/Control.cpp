@@ -3,6 +3,7 @@
 #include "framework/gui/Window.h"
 #include "framework/gui/backend/ControlPeer.h"
 #include "framework/gui/backend/GuiState.h"
+#include "framework/gui/backend/MouseCursorBackend.h"
 #include "framework/gui/backend/PictureBackend.h"
 #include "framework/gui/backend/WindowPeer.h"
 
@@ -99,6 +100,17 @@ void Control::SetFocus()
 bool Control::has_focus() const
 {
     return m_peer->widget().hasFocus();
+}
+
+const fw::MouseCursor& Control::MouseCursor() const { return m_mouse_cursor; }
+
+void Control::SetMouseCursor(fw::MouseCursor cursor)
+{
+    m_mouse_cursor = std::move(cursor);
+    if (m_mouse_cursor.shape() == fw::MouseCursor::Shape::Arrow)
+        m_peer->widget().unsetCursor();
+    else
+        m_peer->widget().setCursor(backend::MouseCursorAccess::qcursor(m_mouse_cursor));
 }
 
 void Control::Refresh()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/gui/MouseCursor.h"
 #include "framework/gui/Picture.h"
 #include "framework/runtime/Event.h"
 
@@ -97,6 +98,11 @@ public:
     void SetFocus();
     [[nodiscard]] bool has_focus() const;
 
+    // The pointer shown while the mouse is over the control; elsewhere the
+    // pointer of what lies beneath shows again.
+    [[nodiscard]] const fw::MouseCursor& MouseCursor() const;
+    void SetMouseCursor(fw::MouseCursor cursor);
+
     // Repaint now, or mark for repainting at the next update.
     void Refresh();
     void Invalidate();
@@ -149,6 +155,7 @@ private:
     virtual void double_clicked(int x, int y);
 
     std::unique_ptr<backend::ControlPeer> m_peer;
+    fw::MouseCursor m_mouse_cursor;
 };
 
 // Whether the press being delivered now is a contextual click: the right

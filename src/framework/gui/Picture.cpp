@@ -139,6 +139,16 @@ int Picture::Opacity(int x, int y) const
     return pixel_opacity(rgb.pixel(x, y), mask, x, y, impl.transparent);
 }
 
+void Picture::SetPixel(int x, int y, Color color)
+{
+    auto& impl = PictureAccess::impl(*this);
+    PictureAccess::end_painting(impl);
+    if (!impl.rgb.valid(x, y))
+        throw OutOfBoundsException("Picture.SetPixel " + std::to_string(x) + ", " + std::to_string(y));
+    impl.rgb.setPixel(x, y, qRgb(color.red, color.green, color.blue));
+    ++impl.generation;
+}
+
 Result<Picture> Picture::Open(const FolderItem& file)
 {
     QImageReader reader(backend::to_qstring(file.NativePath()));

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 using fw::Color;
 using fw::Picture;
 
@@ -186,4 +189,30 @@ TEST(Picture, UnreadableDataIsAnErrorNotAPicture)
     EXPECT_FALSE(Picture::FromData(garbage).ok());
     movarn::test::TempDir dir;
     EXPECT_FALSE(Picture::Open(dir.child("missing.png")).ok());
+}
+
+TEST(Picture, SetPixelChangesOnePixelAndLaterDrawsShowIt)
+{
+    Picture picture(3, 2);
+    fill(picture, green);
+    (void)picture.Mask(); // with a mask, what draws is made once and kept
+    EXPECT_EQ(drawn_over_red(picture).Pixel(1, 1), green) << "drawn once before the change";
+    picture.SetPixel(1, 1, blue);
+    EXPECT_EQ(picture.Pixel(1, 1), blue);
+    EXPECT_EQ(picture.Pixel(0, 1), green);
+    EXPECT_EQ(drawn_over_red(picture).Pixel(1, 1), blue);
+
+    // Through the mask: a white mask pixel hides what lies there.
+    picture.Mask().SetPixel(2, 0, white);
+    EXPECT_EQ(picture.Opacity(2, 0), 0);
+    EXPECT_EQ(drawn_over_red(picture).Pixel(2, 0), red);
+}
+
+TEST(Picture, SetPixelOutsideThePictureThrows)
+{
+    Picture picture(3, 2);
+    for (auto [x, y] : { std::pair { -1, 0 }, std::pair { 3, 0 }, std::pair { 0, 2 }, std::pair { 0, -1 } }) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        EXPECT_THROW(picture.SetPixel(x, y, black), fw::OutOfBoundsException);
+    }
 }
