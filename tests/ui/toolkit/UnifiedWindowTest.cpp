@@ -6,7 +6,7 @@
 #include "support/InstallUnowned.h"
 #include "support/gui/GuiDriver.h"
 #include "ui/toolkit/fakes/FakeMainWindowFrame.h"
-#include "ui/toolkit/fakes/FakeUnifiedArtwork.h"
+#include "ui/toolkit/fakes/FakeFrameArtwork.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <vector>
 
 using movarn::test::FakeMainWindowFrame;
-using movarn::test::FakeUnifiedArtwork;
+using movarn::test::FakeFrameArtwork;
 using movarn::test::GuiDriver;
 using movarn::ui::UnifiedWindow;
 
@@ -38,12 +38,11 @@ protected:
     UnifiedWindowTest()
     {
         movarn::test::install_unowned<movarn::ui::MainWindowFrame>(main);
-        movarn::test::install_unowned<movarn::ui::UnifiedWindowArtwork>(artwork);
+        FakeFrameArtwork::install();
     }
 
     fw::ScopedProgramContext context;
     FakeMainWindowFrame main;
-    FakeUnifiedArtwork artwork;
 };
 
 // How much of the strip's pixel shows: an end piece whole, the middle
@@ -57,7 +56,7 @@ Shows shows(const fw::Picture& shot, int x, int y)
         return Shows::Whole;
     if (opacity == 0)
         return Shows::Nothing;
-    EXPECT_NEAR(opacity, 255 - FakeUnifiedArtwork::middle_mask_grey, 2) << x << "," << y;
+    EXPECT_NEAR(opacity, 255 - FakeFrameArtwork::middle_mask_grey, 2) << x << "," << y;
     return Shows::Middle;
 }
 
@@ -77,7 +76,7 @@ TEST_F(UnifiedWindowTest, TheStripDrawsItsEndsAtZeroAndWidthLessNineAndItsMiddle
         const fw::Picture shot = window->capture();
         ASSERT_EQ(shot.Height(), 400 + strip);
         const std::string state = std::string(c.active ? "active" : "inactive") + (c.full_screen ? ", full screen" : "");
-        const fw::Color look = c.active ? FakeUnifiedArtwork::active : FakeUnifiedArtwork::inactive;
+        const fw::Color look = c.active ? FakeFrameArtwork::active : FakeFrameArtwork::inactive;
         if (c.full_screen) {
             for (const int x : { 0, 8, 9, 300, 590, 591, 599 }) {
                 EXPECT_EQ(shows(shot, x, 0), Shows::Middle) << x << " " << state;
@@ -107,9 +106,9 @@ TEST_F(UnifiedWindowTest, TheStripFollowsTheMainWindowsOwnActivationFlag)
     auto window = fw::make_window<Main>();
     window->Show();
     GuiDriver::run_pending();
-    EXPECT_EQ(window->capture().Pixel(5, 3), FakeUnifiedArtwork::inactive) << "whatever the desktop says";
+    EXPECT_EQ(window->capture().Pixel(5, 3), FakeFrameArtwork::inactive) << "whatever the desktop says";
     main.activated = true;
-    EXPECT_EQ(window->capture().Pixel(5, 3), FakeUnifiedArtwork::active);
+    EXPECT_EQ(window->capture().Pixel(5, 3), FakeFrameArtwork::active);
     window->Close();
 }
 
@@ -153,14 +152,14 @@ TEST_F(UnifiedWindowTest, ResizingWithTheEdgesFollowsIsResizeable)
 TEST_F(UnifiedWindowTest, TheFramesPicturesAreTheArtworkWithItsMasksDrawnIn)
 {
     auto window = fw::make_window<Main>();
-    for (const auto& [picture, look] : { std::pair { window->unified_left, FakeUnifiedArtwork::active },
-             std::pair { window->disabled_left, FakeUnifiedArtwork::inactive } }) {
+    for (const auto& [picture, look] : { std::pair { window->unified_left, FakeFrameArtwork::active },
+             std::pair { window->disabled_left, FakeFrameArtwork::inactive } }) {
         ASSERT_FALSE(picture.is_nil());
         EXPECT_EQ(picture.Pixel(5, 5), look);
         EXPECT_EQ(picture.Opacity(0, 0), 0);
         EXPECT_EQ(picture.Opacity(5, 5), 255);
     }
-    EXPECT_EQ(window->resize_none_image.Pixel(0, 0), FakeUnifiedArtwork::active);
-    EXPECT_EQ(window->resize_none_disabled.Pixel(0, 0), FakeUnifiedArtwork::inactive);
+    EXPECT_EQ(window->resize_none_image.Pixel(0, 0), FakeFrameArtwork::active);
+    EXPECT_EQ(window->resize_none_disabled.Pixel(0, 0), FakeFrameArtwork::inactive);
     window->Close();
 }

@@ -2,8 +2,8 @@
 
 #include "framework/gui/Desktop.h"
 #include "framework/gui/Graphics.h"
+#include "ui/artwork/Artwork.h"
 #include "ui/toolkit/windows/MainWindowFrame.h"
-#include "ui/toolkit/windows/UnifiedWindowArtwork.h"
 
 namespace movarn::ui {
 
@@ -31,21 +31,20 @@ void draw_stretched(fw::Graphics& g, const fw::Picture& picture, int x, int widt
 UnifiedWindow::UnifiedWindow()
 {
     set_frameless(strip_height);
-    UnifiedWindowArtwork& art = unified_window_artwork();
-    const fw::Picture active = art.UnifiedTopImageYosemite();
-    const fw::Picture inactive = art.UnifiedTopDisabledYosemite();
-    unified_left = masked(active, art.UnifiedTopLeftMask());
-    unified_middle = masked(active, art.UnifiedTopMask());
-    unified_right = masked(active, art.UnifiedTopRightMask());
-    disabled_left = masked(inactive, art.UnifiedTopLeftMask());
-    disabled_middle = masked(inactive, art.UnifiedTopMask());
-    disabled_right = masked(inactive, art.UnifiedTopRightMask());
+    using namespace artwork;
+    const fw::Picture active = UnifiedTopImageYosemite();
+    const fw::Picture inactive = UnifiedTopDisabledYosemite();
+    unified_left = masked(active, UnifiedTopLeftMask());
+    unified_middle = masked(active, UnifiedTopMask());
+    unified_right = masked(active, UnifiedTopRightMask());
+    disabled_left = masked(inactive, UnifiedTopLeftMask());
+    disabled_middle = masked(inactive, UnifiedTopMask());
+    disabled_right = masked(inactive, UnifiedTopRightMask());
     // The same corner serves the resizable and the plain look.
-    const fw::Picture corner_mask = art.ResizeWidgetMask();
-    resize_image = masked(art.ResizeWidgetNoneYosemite(), corner_mask);
-    resize_disabled = masked(art.ResizeWidgetNoneDisabledYosemite(), corner_mask);
-    resize_none_image = masked(art.ResizeWidgetNoneYosemite(), corner_mask);
-    resize_none_disabled = masked(art.ResizeWidgetNoneDisabledYosemite(), corner_mask);
+    resize_image = masked(ResizeWidgetNoneYosemite(), ResizeWidgetMask());
+    resize_disabled = masked(ResizeWidgetNoneDisabledYosemite(), ResizeWidgetMask());
+    resize_none_image = masked(ResizeWidgetNoneYosemite(), ResizeWidgetMask());
+    resize_none_disabled = masked(ResizeWidgetNoneDisabledYosemite(), ResizeWidgetMask());
 }
 
 void UnifiedWindow::set_isResizeable(bool resizeable)

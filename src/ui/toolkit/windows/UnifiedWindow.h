@@ -23,8 +23,9 @@ public:
     void set_isResizeable(bool resizeable);
     [[nodiscard]] bool isResizeable() const;
 
-    // The frame's pictures, each an artwork picture with its mask drawn in;
-    // made once, when the window is made.
+    // The frame's pictures, each a picture of the artwork catalogue with its
+    // mask drawn in (nil when the catalogue has none); made once, when the
+    // window is made.
     fw::Picture unified_left;
     fw::Picture resize_image;
     fw::Picture resize_disabled;
