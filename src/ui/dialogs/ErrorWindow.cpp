@@ -16,9 +16,12 @@
 #include "ui/dialogs/MessageCatalogue.h"
 #include "ui/dialogs/MessagePlacement.h"
 #include "ui/dialogs/PrefsWindowServices.h"
+#include "ui/toolkit/menus/CarbonMenuBar.h"
+#include "ui/toolkit/windows/CarbonDeclaresServices.h"
 #include "ui/toolkit/windows/OpenWindows.h"
 #include "ui/toolkit/windows/WindowManager.h"
 #include "util/ApplicationHost.h"
+#include "util/Feedback.h"
 #include "util/HelperState.h"
 #include "util/SystemChecks.h"
 
@@ -67,6 +70,7 @@ ErrorWindow::ErrorWindow()
 {
     Layout();
     CreateControls();
+    AddMenuHandlers();
     Open = [this] { Window_Open(); };
     CloseEvent = [this] { Window_Close(); };
 }
@@ -91,6 +95,9 @@ void ErrorWindow::Layout()
 
 void ErrorWindow::CreateControls()
 {
+    MenuBar1->EnableMenuItemsEvent = [this](bool keyMatching) { MenuBar1_EnableMenuItems(keyMatching); };
+    MenuBar1->ActionEvent = [this](const std::shared_ptr<ui::CarbonMenuItem>& item) { MenuBar1_Action(item); };
+
     InfoText1 = add<fw::StaticText>("InfoText1");
     InfoText1->SetBounds(105, 14, 270, 20);
     InfoText1->SetTextSize(13);
@@ -142,6 +149,33 @@ void ErrorWindow::CreateControls()
     CheckBox1->SetCaption("Let me choose where Movarn looks");
     CheckBox1->SetVisible(false);
     CheckBox1->Action = [this] { CheckBox1_Action(); };
+}
+
+void ErrorWindow::AddMenuHandlers()
+{
+    AddMenuHandler("WindowBringAlltoFront", [this] { return _WindowBringAlltoFront_Action(); });
+}
+
+void ErrorWindow::Event_Activate()
+{
+    ui::carbon_menu_bar().setDelegate(MenuBar1);
+    NotifyWindow::Event_Activate();
+}
+
+void ErrorWindow::MenuBar1_EnableMenuItems(bool)
+{
+    ui::CarbonMenuBar& bar = ui::carbon_menu_bar();
+    bar.WindowBringAllToFront->enable();
+    bar.MovarnSendFeedback->enable();
+}
+
+void ErrorWindow::MenuBar1_Action(const std::shared_ptr<ui::CarbonMenuItem>& item)
+{
+    ui::CarbonMenuBar& bar = ui::carbon_menu_bar();
+    if (item == bar.WindowBringAllToFront)
+        ui::carbon_declares().BringAllWindowsToFront();
+    else if (item == bar.MovarnSendFeedback)
+        Variables::MenuSendFeedback();
 }
 
 int ErrorWindow::apply(const MessageEntry& entry, int& measuring_width)

@@ -5,6 +5,8 @@
 #include "framework/gui/StaticText.h"
 #include "framework/runtime/Timer.h"
 #include "ui/toolkit/canvases/IconCanvas.h"
+#include "ui/toolkit/menus/CarbonMenuDelegate.h"
+#include "ui/toolkit/menus/CarbonMenuItem.h"
 #include "ui/toolkit/windows/NotifyWindow.h"
 
 #include <cstdint>
@@ -35,6 +37,9 @@ public:
     // Closing the window selects the first sidebar row.
     bool ChangeIndexOnClose { false };
 
+    // Serves the menu bar while the window is active: Bring All to Front
+    // and Send Feedback, nothing else.
+    std::shared_ptr<ui::CarbonMenuDelegate> MenuBar1 { std::make_shared<ui::CarbonMenuDelegate>() };
     fw::StaticText* InfoText1 { nullptr };
     ui::IconCanvas* Canvas1 { nullptr };
     fw::PushButton* OKButton { nullptr };
@@ -44,6 +49,8 @@ public:
     fw::Timer Timer1;
     fw::Timer FocusTimer;
 
+    void MenuBar1_EnableMenuItems(bool keyMatching);
+    void MenuBar1_Action(const std::shared_ptr<ui::CarbonMenuItem>& item);
     void OKButton_Action();
     void UpgradeButton_Action();
     void CheckBox1_Action();
@@ -53,10 +60,12 @@ public:
 protected:
     // The desktop's close request (Alt+F4) presses the Escape button.
     bool Event_CancelClose() override;
+    void Event_Activate() override;
 
 private:
     void Layout();
     void CreateControls();
+    void AddMenuHandlers();
     void Window_Open();
     void Window_Close();
     // Fills the window from the entry; answers the extra height.

@@ -26,12 +26,14 @@
 #include "ui/dialogs/fakes/FakeDialogPrefs.h"
 #include "ui/dialogs/fakes/FakeQuittingHost.h"
 #include "ui/toolkit/fakes/FakeCarbonDeclares.h"
+#include "ui/toolkit/menus/CarbonMenuBar.h"
 #include "ui/toolkit/windows/OpenWindows.h"
 #include "ui/toolkit/windows/WindowManager.h"
 #include "util/HelperState.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -532,4 +534,30 @@ TEST_F(ErrorWindowTest, AnUpdateThatDoesNotStartLeavesNoHiddenMessageBehind)
     EXPECT_EQ(journal, (Journal { "MenuUpdateLibrary" }));
     EXPECT_TRUE(window->is_closed()) << "a hidden message would block the main window's commands";
     EXPECT_FALSE(movarn::Variables::helpers().ErrorModalWinOpen);
+}
+
+TEST_F(ErrorWindowTest, WhileActiveItServesBringAllToFrontAndSendFeedbackAlone)
+{
+    movarn::ui::CarbonMenuBar& bar = movarn::ui::carbon_menu_bar();
+    bar.initialize();
+    auto window = show("paste error");
+    window->Show();
+    GuiDriver::run_pending();
+    bar.EditCopy->Settext("Copy Videos");
+    bar.EditPaste->Settext("Paste Videos");
+    bar.EnableMenuItems(false);
+    std::vector<std::string> enabled;
+    for (const auto& item : bar.all_menu_items) {
+        if (item->enabled())
+            enabled.push_back(item->text());
+    }
+    std::sort(enabled.begin(), enabled.end());
+    EXPECT_EQ(enabled, (std::vector<std::string> { "Bring All to Front", "Send Feedback..." }));
+    EXPECT_EQ(bar.EditCopy->text(), "Copy");
+    EXPECT_EQ(bar.EditPaste->text(), "Paste");
+
+    bar.event_handler(bar.WindowBringAllToFront->parent_menu, bar.WindowBringAllToFront->menuItemIndex());
+    EXPECT_EQ(carbon.brought_to_front, 1);
+    EXPECT_FALSE(window->handle_menu_command("WindowBringAlltoFront")) << "brings them forward, counts as not handled";
+    EXPECT_EQ(carbon.brought_to_front, 2);
 }

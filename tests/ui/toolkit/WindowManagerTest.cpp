@@ -7,6 +7,7 @@
 #include "framework/gui/Window.h"
 #include "model/ModelState.h"
 #include "support/gui/GuiDriver.h"
+#include "ui/toolkit/menus/CarbonMenuBar.h"
 #include "util/HelperState.h"
 
 #include <gtest/gtest.h>
@@ -185,4 +186,24 @@ TEST(WindowManager, ASecondaryWindowBelongsToTheOpenMainWindowAndTakesItsMenuBar
     EXPECT_EQ(message.window->ParentWindow(), other.get()) << "a given parent comes first";
     for (const auto& window : { main.window, message.window, other })
         window->Close();
+}
+
+TEST(WindowManager, TheMenuBarStartsWithTheDefaultViewChecked)
+{
+    fw::ScopedProgramContext context;
+    WindowManager::set_initial_menu_state();
+    movarn::ui::CarbonMenuBar& bar = movarn::ui::carbon_menu_bar();
+    for (const auto& item : { bar.ViewasThumbnails, bar.ArrangeMoviesManually, bar.ViewShowNames, bar.ViewShowTimes,
+             bar.ViewShowRatings, bar.MovieSizeMaximum, bar.PlayingSpeedNormal, bar.LibraryMainLibrary }) {
+        EXPECT_TRUE(item->checked()) << item->text();
+        EXPECT_TRUE(item->visible()) << item->text();
+    }
+    for (const auto& item : { bar.ViewShowAlbums, bar.ViewShowAuthors, bar.ViewShowGenres, bar.ViewShowFileSizes,
+             bar.ViewShowNotes, bar.ViewShowPlayCounts, bar.ViewShowExtendedInfo, bar.ViewShowFilePaths,
+             bar.ViewShowImportDates, bar.ViewShowKeywords, bar.ViewShowLastPlayed }) {
+        EXPECT_FALSE(item->visible()) << item->text();
+    }
+    EXPECT_FALSE(bar.ViewasList->checked());
+    EXPECT_EQ(bar.ControlsPlay->keyboardShortcut(), "(space)");
+    EXPECT_EQ(bar.MoviePlayMovie->keyboardShortcut(), "(return)");
 }

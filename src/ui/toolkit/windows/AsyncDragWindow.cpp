@@ -1,5 +1,6 @@
 #include "ui/toolkit/windows/AsyncDragWindow.h"
 
+#include "ui/toolkit/menus/CarbonMenuBar.h"
 #include "ui/toolkit/windows/CarbonDeclaresServices.h"
 
 namespace movarn::ui {
@@ -74,6 +75,17 @@ void AsyncDragWindow::Event_Resized()
         }
     }
     WarpWindow::Event_Resized();
+}
+
+void AsyncDragWindow::Event_EnableMenuItems()
+{
+    CarbonMenuBar& bar = carbon_menu_bar();
+    if (bar.WindowBringAllToFront) {
+        bar.WindowBringAllToFront->enable();
+        bar.EditCopy->Settext("Copy");
+        bar.EditPaste->Settext("Paste");
+    }
+    WarpWindow::Event_EnableMenuItems();
 }
 
 void AsyncDragWindow::move_quiet()

@@ -15,7 +15,9 @@ namespace movarn::ui {
 // change ends it (MoveCompleted, ResizeCompleted). A drag that leaves the
 // window somewhere else than where it was last reported raises Moved once,
 // after MoveCompleted; the framework's own Moved of every step is not
-// passed on. Moves and resizes by the program start nothing.
+// passed on. Moves and resizes by the program start nothing. While the
+// dialog is in front the Window menu's Bring All to Front works and the
+// Edit menu's Copy and Paste read plainly.
 class AsyncDragWindow : public WarpWindow {
 public:
     AsyncDragWindow();
@@ -45,6 +47,9 @@ protected:
     void Event_Close() override;
     void Event_Moved() override;
     void Event_Resized() override;
+    // Enables Bring All to Front and gives Copy and Paste their plain texts,
+    // then raises EnableMenuItems.
+    void Event_EnableMenuItems() override;
 
     virtual void Event_MoveStarted();
     virtual void Event_MoveCompleted();

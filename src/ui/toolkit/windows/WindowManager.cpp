@@ -4,7 +4,9 @@
 #include "framework/gui/Desktop.h"
 #include "framework/gui/Window.h"
 #include "model/ModelState.h"
+#include "ui/toolkit/menus/CarbonMenuBar.h"
 #include "util/HelperState.h"
+#include "util/TextHelpers.h"
 
 #include <utility>
 
@@ -116,6 +118,25 @@ fw::Window* open_window(Managed kind)
 {
     const Registration& entry = registration(kind);
     return entry.instance ? entry.instance() : nullptr;
+}
+
+void set_initial_menu_state()
+{
+    ui::CarbonMenuBar& bar = ui::carbon_menu_bar();
+    bar.initialize();
+    for (const ui::Item& item : { bar.ViewasThumbnails, bar.ArrangeMoviesManually, bar.ViewShowNames,
+             bar.ViewShowTimes, bar.ViewShowRatings }) {
+        item->Setchecked(true);
+    }
+    for (const ui::Item& item : { bar.ViewShowAlbums, bar.ViewShowAuthors, bar.ViewShowGenres, bar.ViewShowFileSizes,
+             bar.ViewShowNotes, bar.ViewShowPlayCounts, bar.ViewShowExtendedInfo, bar.ViewShowFilePaths,
+             bar.ViewShowImportDates, bar.ViewShowKeywords, bar.ViewShowLastPlayed }) {
+        item->Setvisible(false);
+    }
+    for (const ui::Item& item : { bar.MovieSizeMaximum, bar.PlayingSpeedNormal, bar.LibraryMainLibrary })
+        item->Setchecked(true);
+    bar.ControlsPlay->SetkeyboardShortcut("(" + Variables::localize("space") + ")");
+    bar.MoviePlayMovie->SetkeyboardShortcut("(" + Variables::localize("return") + ")");
 }
 
 void CloseAllOpenWindows()

@@ -96,6 +96,12 @@ void register_window(Managed kind, Registration registration);
 // The open instance of a registered window, or nullptr.
 [[nodiscard]] fw::Window* open_window(Managed kind);
 
+// Gives the menu bar its start-up state: the default view, arrangement,
+// shown names, times and ratings, size, speed and library checked, the
+// other Show items hidden, and the plain keys of Play shown in parentheses.
+// The preferences loaded afterwards set them again.
+void set_initial_menu_state();
+
 // Hides every open window (not closing it), the main window whenever it
 // exists, then the preferences window. Used before the crash report.
 void CloseAllOpenWindows();
