@@ -74,6 +74,19 @@ public:
     void SetHeight(int height);
     void SetBounds(int left, int top, int width, int height);
 
+    // Locked edges keep their distance to the window's matching edge when
+    // the window's size changes: with both edges of a direction locked the
+    // control stretches, with only the right (bottom) one it moves along,
+    // otherwise it stays where it is.
+    [[nodiscard]] bool LockLeft() const;
+    [[nodiscard]] bool LockTop() const;
+    [[nodiscard]] bool LockRight() const;
+    [[nodiscard]] bool LockBottom() const;
+    void SetLockLeft(bool locked);
+    void SetLockTop(bool locked);
+    void SetLockRight(bool locked);
+    void SetLockBottom(bool locked);
+
     [[nodiscard]] bool Visible() const;
     void SetVisible(bool visible);
     [[nodiscard]] bool Enabled() const;
