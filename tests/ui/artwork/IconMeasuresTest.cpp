@@ -366,17 +366,26 @@ TEST(IconMeasures, TheOrangeStarLinesUpWithTheBlackStar)
     const fw::Picture black = catalogue.picture(PictureName::BlackStar);
     ASSERT_EQ(orange.Width(), black.Width());
     ASSERT_EQ(orange.Height(), black.Height());
-    auto opaque_pixels = [](const fw::Picture& picture) {
-        int count = 0;
-        for (int y = 0; y < picture.Height(); ++y)
-            for (int x = 0; x < picture.Width(); ++x)
-                count += picture.Opacity(x, y) == 255 ? 1 : 0;
-        return count;
-    };
-    const int before = opaque_pixels(orange);
+    // Its opaque pixels, and those that stay opaque seen through the black
+    // star as well.
+    int before = 0;
+    int through_black = 0;
+    for (int y = 0; y < orange.Height(); ++y) {
+        for (int x = 0; x < orange.Width(); ++x) {
+            if (orange.Opacity(x, y) != 255)
+                continue;
+            ++before;
+            through_black += level(black, x, y) == 0 ? 1 : 0;
+        }
+    }
     EXPECT_GT(before, 20) << "a star, not a dot";
     EXPECT_LT(before, orange.Width() * orange.Height() / 2) << "a star, not a square";
+    EXPECT_EQ(through_black, before) << "masked with the black star, the orange one loses no pixel";
     // The main window draws the black star into the orange one's mask.
-    const int after = opaque_pixels(movarn::test::with_mask(orange, black));
+    const fw::Picture masked = movarn::test::with_mask(orange, black);
+    int after = 0;
+    for (int y = 0; y < masked.Height(); ++y)
+        for (int x = 0; x < masked.Width(); ++x)
+            after += masked.Opacity(x, y) == 255 ? 1 : 0;
     EXPECT_EQ(after, before);
 }
