@@ -36,9 +36,9 @@ fw::Picture badge_piece(int from, int width, bool silhouette)
     return silhouette ? mask_of(svg) : opaque(svg, badge_rim);
 }
 
-// Sort arrows: a five-row triangle in a 9 by 6 picture. The white ones
-// are drawn one row lower when reversed, so both keep to the same rows of
-// the header.
+// Sort arrows: a five-row triangle in a 9 by 6 picture. The header draws
+// the reversed white arrow a row lower than the other, so its triangle
+// starts a row higher and both keep to the same rows of the header.
 constexpr int arrow_width = 9;
 constexpr int arrow_rows = 6;
 
@@ -48,8 +48,6 @@ fw::Picture sort_arrow_mask(bool up, int top = 1)
     svg.fill(pixel_triangle(4, top, 5, up), colors::black);
     return mask_of(svg);
 }
-
-constexpr int heading_rows = 17;
 
 // Ratings: marks on a 14-pixel grid; the coloured marks are plain colour
 // and take their shape from the black star and dot. The orange star
@@ -97,6 +95,9 @@ double thumbnail_shadow(const ShadowLook& look, int x, int y)
     const double come_in = std::min(1.0, (y - top + 1) / 4.0);
     return look.shadow * fade * fade * come_in;
 }
+
+// The heading strip and the list header's pieces are 17 rows high.
+constexpr int heading_rows = 17;
 
 // A column heading of the list, dark like the list; the sorted column's
 // tinted with the accent, a held one darker. A lit top row, a dark foot.
@@ -267,7 +268,6 @@ void add_browser(ResourceFile& file)
         svg.fill(circle_path(7, 7, 2.5), colors::black);
         return mask_of(svg);
     });
-
 }
 
 }
