@@ -1,6 +1,7 @@
 #include "ui/toolkit/controls/GraySlider.h"
 
 #include "ControlWindow.h"
+#include "StateSheet.h"
 #include "framework/base/ProgramContext.h"
 #include "framework/gui/Graphics.h"
 #include "framework/time/Clock.h"
@@ -236,4 +237,62 @@ TEST_F(GraySlider, ARangeWithoutRoomPutsTheKnobAtTheLeftAndDragsAskForTheMinimum
         (void)s.capture();
         narrow->Close();
     }
+}
+
+// What a person looks at: the sliders in their states, on a light bar and
+// on a dark bar.
+
+TEST_F(GraySlider, SheetOfSliderStates)
+{
+    using movarn::test::StateSheet;
+    struct Row {
+        const char* name;
+        int width;
+        int minimum;
+        int maximum;
+        int value;
+    };
+    const std::vector<Row> rows {
+        { "thumbnail size", 130, 100, 240, 170 },
+        { "volume, silent", 80, 0, 256, 0 },
+        { "volume, full", 80, 0, 256, 256 },
+    };
+    std::vector<std::string> names;
+    for (const Row& row : rows)
+        names.push_back(row.name);
+    auto sheet = fw::make_window<StateSheet>(StateSheet::control_states(), names, 170, 30);
+    enum State { Normal, Pressed, Inactive, Disabled };
+    std::vector<Slider*> placed;
+    for (int bar : { StateSheet::light_bar, StateSheet::dark_bar }) {
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (int column = Normal; column <= Disabled; ++column) {
+                Slider* s = sheet->add<Slider>("Slider");
+                s->SetBounds(sheet->cell_left(column), sheet->cell_top(static_cast<int>(r), bar) + 10, rows[r].width, 10);
+                s->setMinimum(rows[r].minimum);
+                s->setMaximum(rows[r].maximum);
+                s->setValue(rows[r].value);
+                if (column == Pressed)
+                    s->callMouseDown(s->leftside + kw / 2, 5);
+                if (column == Inactive)
+                    s->deactivate();
+                if (column == Disabled)
+                    s->SetEnabled(false);
+                placed.push_back(s);
+            }
+        }
+    }
+    const fw::Picture shot = sheet->capture();
+    movarn::test::save_screenshot(shot, "controls-sliders");
+
+    // The knob looks the same in every state; the disabled track is empty.
+    const Slider& normal = *placed[Normal];
+    auto at = [&](const Slider& s, int x) { return shot.Pixel(s.Left() + x, s.Top() + 5); };
+    for (int column : { Pressed, Inactive, Disabled }) {
+        const Slider& other = *placed[static_cast<std::size_t>(column)];
+        EXPECT_EQ(at(other, other.leftside + kw / 2), at(normal, normal.leftside + kw / 2)) << column;
+        EXPECT_EQ(other.getKnobDown(), column == Pressed);
+    }
+    EXPECT_FALSE(at(*placed[Disabled], 20) == at(normal, 20)) << "the full part of the track is not drawn while disabled";
+    EXPECT_EQ(at(*placed[Inactive], 20), at(normal, 20)) << "an inactive window's slider looks live";
+    sheet->Close();
 }

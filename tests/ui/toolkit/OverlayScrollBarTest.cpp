@@ -2,6 +2,7 @@
 #include "ui/toolkit/controls/NewScroller.h"
 #include "ui/toolkit/controls/NewScrollerTimer.h"
 
+#include "StateSheet.h"
 #include "framework/base/ProgramContext.h"
 #include "framework/gui/Window.h"
 #include "framework/time/Clock.h"
@@ -115,6 +116,7 @@ TEST_F(OverlayScrollBar, TheKnobIsTheUsableLengthScaledAndNeverUnder20Pixels)
         { 104, 10000, 10000, 20, 92 },
         { 3, 5, 5, 20, -9 },
         { 0, 1, 0, 20, 12 },
+        { 0, 4, 0, 20, 12 },
     };
     for (const bool vertical : { true, false }) {
         for (const Case& c : cases) {
@@ -165,11 +167,22 @@ TEST_F(OverlayScrollBar, AssigningTheCurrentValueDoesNothing)
 {
     bar().set_maximum(100);
     bar().set_value(40);
+    knob().opacity = 255;
+    fader().hold();
+    let_time_pass(clock, 1500);
     window->log.clear();
     bar().set_value(40);
     EXPECT_TRUE(window->log.empty());
+    let_time_pass(clock, 510);
+    EXPECT_TRUE(fader().fade_out) << "the hold was not restarted";
+
+    knob().opacity = 255;
+    fader().hold();
+    let_time_pass(clock, 1500);
     bar().set_value(41);
     EXPECT_EQ(window->log, std::vector<std::string> { "ValueChanged 41" });
+    let_time_pass(clock, 510);
+    EXPECT_EQ(knob().opacity, 255) << "a change of value restarts the 2 seconds";
 }
 
 TEST_F(OverlayScrollBar, AFadeFromAPartialOpacityJumpsAtItsFirstTick)
@@ -420,9 +433,12 @@ TEST_F(OverlayScrollBar, SmoothValueAnimatesOnlyFarJumps)
         movarn::Variables::helpers().AppleSmoothScroll = c.smooth_scroll;
         bar().set_value(c.from);
         window->log.clear();
+        const int readings = stepping.readings;
         bar().set_smoothValue(c.to);
         EXPECT_EQ(bar().Value(), c.ends_at);
-        EXPECT_EQ(window->log.size() > 1, c.animated) << window->log.size() << " steps";
+        // An animation reads the clock at every step, over 0.25 seconds.
+        EXPECT_EQ(stepping.readings - readings > 10, c.animated);
+        EXPECT_EQ(window->log.size() > 1, c.animated) << window->log.size() << " values on the way";
     }
 }
 
@@ -461,4 +477,44 @@ TEST_F(OverlayScrollBar, WithoutOverlayScrollBarsTheFaderSwitchesItselfOff)
     let_time_pass(clock, 5);
     EXPECT_EQ(knob().opacity, 100);
     EXPECT_EQ(fader().Mode(), fw::TimerMode::Off);
+}
+
+// What a person looks at: the knob's eleven frames, pressed first, then
+// from fully shown to faintest, on a light bar and on a dark bar.
+
+TEST_F(OverlayScrollBar, SheetOfTheKnobsFadeFrames)
+{
+    using movarn::test::StateSheet;
+    std::vector<std::string> columns { "held" };
+    for (int frame = 1; frame <= 10; ++frame)
+        columns.push_back(std::to_string(frame));
+    auto sheet = fw::make_window<StateSheet>(columns, std::vector<std::string> { "knob", "light knob" }, 50, 80);
+    std::vector<NewScroller*> placed;
+    for (int bar : { StateSheet::light_bar, StateSheet::dark_bar }) {
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column <= 10; ++column) {
+                auto* k = sheet->add<NewScroller>("Knob");
+                k->SetBounds(sheet->cell_left(column) + 10, sheet->cell_top(row, bar) + 10, 7, 60);
+                k->inverted = row == 1;
+                k->pushed = column == 0;
+                // An opacity in the middle of the column's frame.
+                k->opacity = column == 0 ? 255 : std::max(1, (255 * (10 - column) + 4) / 9);
+                k->update();
+                placed.push_back(k);
+            }
+        }
+    }
+    const fw::Picture shot = sheet->capture();
+    movarn::test::save_screenshot(shot, "controls-scroller-fade");
+
+    // On the light bar the dark knob fades step by step towards the bar.
+    int previous = -1;
+    for (int column = 0; column <= 10; ++column) {
+        const NewScroller& k = *placed[static_cast<std::size_t>(column)];
+        const int level = shot.Pixel(k.Left() + 3, k.Top() + 30).red;
+        EXPECT_GT(level, previous) << "column " << column;
+        EXPECT_LT(level, 236) << "still shows in column " << column;
+        previous = level;
+    }
+    sheet->Close();
 }

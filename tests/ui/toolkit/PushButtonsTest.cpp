@@ -1,6 +1,8 @@
 #include "ControlWindow.h"
 #include "PixelChecks.h"
+#include "StateSheet.h"
 #include "core/TextWidthMeasure.h"
+#include "drawing/PictureTextMeasure.h"
 #include "framework/base/ProgramContext.h"
 #include "framework/gui/Graphics.h"
 #include "framework/gui/PagePanel.h"
@@ -9,8 +11,13 @@
 #include "ui/artwork/Artwork.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/controls/AquaButton.h"
+#include "model/ModelState.h"
+#include "ui/toolkit/canvases/FixedCanvas.h"
 #include "ui/toolkit/controls/BevelButtonClass.h"
+#include "ui/toolkit/controls/MainWindowGlow.h"
+#include "ui/toolkit/controls/RoundPlusMinusButton.h"
 #include "ui/toolkit/controls/SmallPushButton.h"
+#include "ui/toolkit/controls/WhiteButton.h"
 #include "ui/toolkit/controls/WhiteRoundButton.h"
 #include "ui/toolkit/controls/iOSButton.h"
 #include "util/HelperState.h"
@@ -28,7 +35,9 @@ using movarn::test::MouseButton;
 using movarn::ui::AquaButton;
 using movarn::ui::BevelButtonClass;
 using movarn::ui::iOSButton;
+using movarn::ui::RoundPlusMinusButton;
 using movarn::ui::SmallPushButton;
+using movarn::ui::WhiteButton;
 using movarn::ui::WhiteRoundButton;
 
 namespace {
@@ -531,4 +540,131 @@ TEST_F(PushButtons, AquaButtonIsUsableOnceItOpensAndLeavesPressesToItsOwner)
     driver.click(*window, window->x_of(3), window->y_of(4), MouseButton::Right);
     EXPECT_EQ(presses, (std::vector<std::string> { "7,9", "3,4 contextual" }));
     window->Close();
+}
+
+// What a person looks at: every button in its states, on a light bar and
+// on a dark bar.
+
+TEST_F(PushButtons, SheetOfButtonStates)
+{
+    using movarn::test::StateSheet;
+    movarn::drawing::PictureTextMeasure measure;
+    movarn::test::install_unowned<movarn::core::TextWidthMeasure>(measure);
+    const std::vector<std::string> rows { "bevel button", "white round button", "toolbar button", "small push button",
+        "touch button", "touch cancel button", "round add button", "round remove button" };
+    auto sheet = fw::make_window<StateSheet>(StateSheet::control_states(), rows, 150, 44);
+    // The sheet stands in for the main window, so that a pressed toolbar
+    // button shows its glow.
+    class SheetGlow final : public movarn::ui::MainWindowGlow {
+    public:
+        const fw::Window* window { nullptr };
+        fw::Canvas* glow { nullptr };
+        [[nodiscard]] bool is_main_window(const fw::Window& w) const override { return &w == window; }
+        [[nodiscard]] fw::Canvas* ButtonTapCanvas() override { return glow; }
+    } glows;
+    glows.window = sheet.get();
+    movarn::test::install_unowned<movarn::ui::MainWindowGlow>(glows);
+    movarn::Variables::state().MainWinOpen = true;
+    enum State { Normal, Pressed, Inactive, Disabled };
+    struct Placed {
+        BevelButtonClass* bevel;
+        WhiteRoundButton* round;
+        fw::Canvas* glow;
+        WhiteButton* toolbar;
+        SmallPushButton* small;
+        iOSButton* touch;
+        iOSButton* cancel;
+        RoundPlusMinusButton* add;
+        RoundPlusMinusButton* remove;
+    };
+    std::vector<Placed> placed;
+    for (int bar : { StateSheet::light_bar, StateSheet::dark_bar }) {
+        for (int column = Normal; column <= Disabled; ++column) {
+            const int left = sheet->cell_left(column);
+            auto top = [&](int row, int height) { return sheet->cell_top(row, bar) + (44 - height) / 2; };
+            Placed p {};
+            p.bevel = sheet->add<BevelButtonClass>("Bevel");
+            p.bevel->SetBounds(left, top(0, 20), 110, 20);
+            p.bevel->setCaption("Batch Rename...");
+            p.round = sheet->add<WhiteRoundButton>("Round");
+            p.round->SetBounds(left, top(1, 17), 110, 17);
+            p.round->set_text("Empty trash...");
+            p.glow = sheet->add<movarn::ui::FixedCanvas>("ButtonTapCanvas");
+            p.glow->SetBounds(0, 0, 39, 39);
+            p.glow->SetVisible(false);
+            p.toolbar = sheet->add<WhiteButton>("Toolbar");
+            p.toolbar->SetBounds(left + 30, top(2, 30), 40, 30);
+            p.toolbar->setIcon(movarn::artwork::ToolbarSearchIconYosemite(), movarn::artwork::ToolbarSearchDisabledIconYosemite());
+            p.small = sheet->add<SmallPushButton>("Small");
+            p.small->SetBounds(left, top(3, 28), 110, 28);
+            p.small->caption = "Remove";
+            p.small->update();
+            p.touch = sheet->add<iOSButton>("Touch");
+            p.touch->SetBounds(left, top(4, 24), 55, 24);
+            p.touch->set_caption("OK");
+            p.cancel = sheet->add<iOSButton>("Cancel");
+            p.cancel->isCancel = true;
+            p.cancel->SetBounds(left, top(5, 24), 55, 24);
+            p.cancel->set_caption("Cancel");
+            p.add = sheet->add<RoundPlusMinusButton>("Add");
+            p.add->SetBounds(left + 30, top(6, 24), 24, 24);
+            p.remove = sheet->add<RoundPlusMinusButton>("Remove");
+            p.remove->minus = true;
+            p.remove->SetBounds(left + 30, top(7, 24), 24, 24);
+            switch (column) {
+            case Pressed:
+                p.bevel->pushed = true;
+                p.round->pushed = true;
+                glows.glow = p.glow;
+                p.toolbar->callMouseDown(20, 15);
+                p.small->pushed = true;
+                p.small->update();
+                p.touch->pushed = true;
+                p.cancel->pushed = true;
+                p.add->ButtonDown = true;
+                p.remove->ButtonDown = true;
+                break;
+            case Inactive:
+                p.bevel->deactivate();
+                p.round->deactivate();
+                p.toolbar->deactivate();
+                p.small->deactivate();
+                p.touch->deactivate();
+                p.cancel->deactivate();
+                p.add->Deactivate();
+                p.remove->Deactivate();
+                break;
+            case Disabled:
+                p.bevel->setEnabled(false);
+                p.round->SetEnabled(false);
+                p.toolbar->SetEnabled(false);
+                p.small->set_enabled(false);
+                p.touch->SetEnabled(false);
+                p.cancel->SetEnabled(false);
+                p.add->SetEnabled(false);
+                p.remove->SetEnabled(false);
+                break;
+            default:
+                break;
+            }
+            placed.push_back(p);
+        }
+    }
+    const fw::Picture shot = sheet->capture();
+    movarn::test::save_screenshot(shot, "controls-buttons");
+
+    // Spot checks of what the picture shows, on the light bar.
+    const Placed& normal = placed[Normal];
+    const Placed& pressed = placed[Pressed];
+    const Placed& inactive = placed[Inactive];
+    auto at = [&](const fw::Control& control, int x, int y) { return shot.Pixel(control.Left() + x, control.Top() + y); };
+    EXPECT_EQ(at(*normal.bevel, 55, 2), fw::grey(250));
+    EXPECT_EQ(at(*pressed.bevel, 55, 2), fw::grey(200)) << "pressed bevel body";
+    EXPECT_EQ(movarn::test::brightest_red(shot, normal.round->Left() + 15, normal.round->Top() + 4, 80, 10), 255) << "white caption";
+    EXPECT_EQ(movarn::test::brightest_red(shot, inactive.round->Left() + 15, inactive.round->Top() + 4, 80, 10), 180)
+        << "light grey caption in an inactive window";
+    EXPECT_EQ(pressed.touch->iOSButtonFillImage.Pixel(20, 12), fw::grey(180 * 220 / 255)) << "pressed touch body";
+    EXPECT_TRUE(pressed.glow->Visible());
+    EXPECT_FALSE(at(*pressed.toolbar, 20, 28) == at(*normal.toolbar, 20, 28)) << "the glow shows behind the pressed toolbar button";
+    sheet->Close();
 }

@@ -1,6 +1,8 @@
 #include "ui/toolkit/controls/SmallCheckbox.h"
 
 #include "ControlWindow.h"
+#include "StateSheet.h"
+#include "framework/gui/StaticText.h"
 #include "framework/base/ProgramContext.h"
 #include "support/gui/GuiDriver.h"
 #include "ui/artwork/Artwork.h"
@@ -189,4 +191,52 @@ TEST_F(SmallCheckbox, AHiddenBoxKeepsItsPictureUntilItIsUpdatedWhileShown)
     box().SetVisible(true);
     box().update();
     EXPECT_TRUE(shows(movarn::artwork::sm_checkbox_selected_yosemite()));
+}
+
+// What a person looks at: the box in its states, with a label beside it as
+// the owners place one, on a light bar and on a dark bar.
+
+TEST_F(SmallCheckbox, SheetOfCheckboxStates)
+{
+    using movarn::test::StateSheet;
+    const std::vector<std::string> rows { "unchecked", "checked", "checked, graphite" };
+    auto sheet = fw::make_window<StateSheet>(StateSheet::control_states(), rows, 190, 30);
+    enum State { Normal, Pressed, Inactive, Disabled };
+    std::vector<Box*> placed;
+    for (int bar : { StateSheet::light_bar, StateSheet::dark_bar }) {
+        for (int row = 0; row < 3; ++row) {
+            for (int column = Normal; column <= Disabled; ++column) {
+                const int left = sheet->cell_left(column);
+                const int top = sheet->cell_top(row, bar) + 7;
+                Box* b = sheet->add<Box>("Box");
+                b->SetBounds(left, top, 170, 16);
+                auto* label = sheet->add<fw::StaticText>("Label");
+                label->SetBounds(left + 18, top, 150, 16);
+                label->SetText("Remember password");
+                label->SetTextSize(11);
+                label->SetTextColor(bar == StateSheet::light_bar ? fw::Color { 0, 0, 0 } : fw::Color { 230, 230, 230 });
+                movarn::Variables::helpers().AppleGraphite = row == 2;
+                b->value2 = row > 0;
+                b->pushed = column == Pressed;
+                b->activated2 = column != Inactive;
+                b->SetEnabled(column != Disabled);
+                b->update();
+                placed.push_back(b);
+            }
+        }
+    }
+    const fw::Picture shot = sheet->capture();
+    movarn::test::save_screenshot(shot, "controls-checkbox");
+
+    // The box shows through its rounded mask: its middle is the face, a
+    // corner is the bar's.
+    const Box& unchecked = *placed[Normal];
+    const Box& checked = *placed[4 + Normal];
+    auto at = [&](const Box& b, int x, int y) { return shot.Pixel(b.Left() + x, b.Top() + y); };
+    EXPECT_EQ(at(unchecked, 7, 2), movarn::artwork::sm_checkbox_normal_yosemite().Pixel(7, 2));
+    EXPECT_EQ(at(checked, 2, 7), movarn::artwork::sm_checkbox_selected_yosemite().Pixel(2, 7));
+    EXPECT_NEAR(at(unchecked, 0, 0).red, at(unchecked, 16, 0).red, 3) << "the corner is next to transparent";
+    const Box& disabled = *placed[4 + Disabled];
+    EXPECT_FALSE(at(disabled, 2, 7) == at(checked, 2, 7)) << "the disabled box is seen through a lighter mask";
+    sheet->Close();
 }

@@ -8,7 +8,7 @@ namespace movarn::test {
 
 namespace {
 
-constexpr int label_width = 130;
+constexpr int label_width = 160;
 constexpr int header_height = 28;
 constexpr int margin = 10;
 constexpr fw::Color light { 236, 236, 236 };

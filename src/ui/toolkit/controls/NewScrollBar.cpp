@@ -167,7 +167,7 @@ void NewScrollBar::set_pageStep(std::int32_t step)
 
 void NewScrollBar::testShowScroller(std::int32_t x, std::int32_t y)
 {
-    if (!mouse_inside || resizing || !Window())
+    if (!Window())
         return;
     const std::int64_t left = std::int64_t(Window()->Left()) + internal_left2;
     const std::int64_t top = std::int64_t(Window()->Top()) + internal_top2;
