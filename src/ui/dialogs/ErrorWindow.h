@@ -4,7 +4,7 @@
 #include "framework/gui/PushButton.h"
 #include "framework/gui/StaticText.h"
 #include "framework/runtime/Timer.h"
-#include "ui/toolkit/canvases/IconCanvas.h"
+#include "ui/toolkit/controls/IconCanvas.h"
 #include "ui/toolkit/menus/CarbonMenuDelegate.h"
 #include "ui/toolkit/menus/CarbonMenuItem.h"
 #include "ui/toolkit/windows/NotifyWindow.h"
