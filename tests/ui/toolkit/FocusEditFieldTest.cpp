@@ -304,6 +304,15 @@ TEST_F(FocusEditFieldTest, APasteAfterAnArrowKeyIsStillCleaned)
     EXPECT_EQ(f.Text(), "ax");
 }
 
+TEST_F(FocusEditFieldTest, TextSetLaterThanAnArrowKeyIsCleaned)
+{
+    FocusEditField& f = open_field("ab");
+    driver.press_key(*window, NamedKey::Left);
+    movarn::test::run_pending();
+    f.SetText("x\ny");
+    EXPECT_EQ(f.Text(), "x");
+}
+
 TEST_F(FocusEditFieldTest, AMultiLineFieldKeepsPastedTextAsItIs)
 {
     window = fw::make_window<PlainWindow>([&](PlainWindow& w) {

@@ -93,6 +93,8 @@ FocusEditField_UndoRedoTimer::FocusEditField_UndoRedoTimer(FocusEditField* field
 FocusEditField::FocusEditField(bool multiline)
     : fw::EditField(multiline)
 {
+    key_handled.SetPeriod(0);
+    key_handled.Action = [this] { key_pressed = false; };
 }
 
 FocusEditField::~FocusEditField()
@@ -233,6 +235,7 @@ bool FocusEditField::Event_KeyDown(const std::string& key)
     if (Raise_KeyDown(key))
         return true;
     key_pressed = true;
+    key_handled.SetMode(fw::TimerMode::Single);
     if (no_colons && key == ":") {
         SetSelText("-");
         return true;
@@ -450,8 +453,6 @@ bool FocusEditField::Event_MouseDown(int x, int y)
 bool FocusEditField::callMouseDown(int x, int y, bool from_event)
 {
     isDoubleClick = false;
-    // Whatever a press leads to (a middle-click paste, a drop) was not typed.
-    key_pressed = false;
     if (from_event)
         isContextualClick = fw::IsContextualClick();
     if (fw::EditField::Event_MouseDown(x, y))

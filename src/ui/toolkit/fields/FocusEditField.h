@@ -85,6 +85,10 @@ public:
     std::vector<FocusEditField_UndoRedoState> undo_list;
     std::vector<FocusEditField_UndoRedoState> redo_list;
     std::unique_ptr<FocusEditField_UndoRedoTimer> undo_redo_timer;
+    // Clears key_pressed once the key that set it has been handled, so
+    // that a later change (a middle-click paste, a drop) counts as not
+    // typed even when the key changed no text.
+    fw::Timer key_handled;
     bool undo_redo_active { false };
     double last_undo_time { 0 };
     bool undo_changed { false };
