@@ -154,3 +154,13 @@ bool IsContextualClick()
 }
 
 }
+
+namespace fw {
+
+bool KeyCommandHeld()
+{
+    const backend::GuiState* state = backend::GuiAccess::state_if_any();
+    return state && state->key_command_held;
+}
+
+}

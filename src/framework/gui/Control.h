@@ -163,4 +163,8 @@ private:
 // Ctrl-click is never contextual: Ctrl is the Mac's Command key here.
 [[nodiscard]] bool IsContextualClick();
 
+// Whether Ctrl (the Mac's Command key) was held with the key being
+// delivered now to a KeyDown.
+[[nodiscard]] bool KeyCommandHeld();
+
 }

@@ -255,6 +255,8 @@ bool ControlPeer::key_press(const QKeyEvent& event)
     const std::string key = key_text(event.key(), event.text(), event.modifiers());
     if (key.empty())
         return false;
+    if (GuiState* state = GuiAccess::state_if_any())
+        state->key_command_held = event.modifiers().testFlag(Qt::ControlModifier);
     bool used = false;
     dispatch([&] { used = ControlAccess::key_down(control, key); });
     return used;
