@@ -5,6 +5,7 @@
 // database benchmarks.
 
 #include "SyntheticLibrary.h"
+#include "support/TemporaryHome.h"
 #include "core/ProgramFolder.h"
 #include "framework/base/ProgramContext.h"
 #include "library/LibraryClass.h"
@@ -25,26 +26,6 @@
 namespace {
 
 using namespace movarn;
-
-// A home folder of its own for the run, so the benchmark never touches the
-// user's libraries.
-class TemporaryHome final {
-public:
-    TemporaryHome()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "movarn-bench-XXXXXX").string();
-        m_path = ::mkdtemp(pattern.data());
-        ::setenv("HOME", m_path.c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (m_path + "/data").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (m_path + "/config").c_str(), 1);
-    }
-    ~TemporaryHome() { std::filesystem::remove_all(m_path); }
-    TemporaryHome(const TemporaryHome&) = delete;
-    TemporaryHome& operator=(const TemporaryHome&) = delete;
-
-private:
-    std::string m_path;
-};
 
 // One library of that many videos, current, saved, loaded and saved
 // again, so that its file holds the fixed rows as a library in use does.
@@ -70,7 +51,7 @@ public:
     }
 
 private:
-    TemporaryHome m_home;
+    bench::TemporaryHome m_home;
     fw::ScopedProgramContext m_context;
 };
 

@@ -14,8 +14,10 @@
 #include "framework/time/Clock.h"
 #include "library/LibraryClass.h"
 #include "store/ImportServices.h"
+#include "ui/toolkit/windows/WindowManager.h"
 #include "util/ApplicationHost.h"
 #include "util/Feedback.h"
+#include "util/HelperState.h"
 #include "util/SystemChecks.h"
 
 #include <cstdlib>
@@ -81,6 +83,7 @@ bool App::Event_UnhandledException(const std::exception_ptr& error)
         std::_Exit(1);
     }
     if (is_library_not_found(error)) {
+        WindowManager::CloseAllOpenWindows();
         Variables::AppQuit();
         return true;
     }
@@ -96,6 +99,11 @@ bool App::Event_UnhandledException(const std::exception_ptr& error)
     // run its whole opening on a broken program.
     if (fw::Window* main_window = main_window_access().existing())
         main_window->SetTop(kOffScreenTop);
+    if (Variables::helpers().PrefsWinOpen) {
+        if (fw::Window* prefs = WindowManager::open_window(WindowManager::Managed::PrefsWindow))
+            prefs->SetTop(kOffScreenTop);
+    }
+    WindowManager::CloseAllOpenWindows();
     report_and_start_feedback(error);
     Variables::AppQuit();
     return true;

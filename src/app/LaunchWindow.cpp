@@ -15,6 +15,7 @@
 #include "store/MessageServices.h"
 #include "store/library_store/LibraryFolders.h"
 #include "ui/toolkit/menus/CarbonMenuBar.h"
+#include "ui/toolkit/windows/WindowManager.h"
 #include "util/LocaleDateFormat.h"
 #include "util/SystemChecks.h"
 
@@ -81,6 +82,7 @@ void LaunchWindow::Event_Open()
     Hide();
     ui::carbon_menu_bar().initialize();
     tag_menu_items();
+    WindowManager::set_initial_menu_state();
 }
 
 void LaunchWindow::Event_Activate()
@@ -118,6 +120,7 @@ void LaunchWindow::fit_to_the_largest_screen()
 bool LaunchWindow::run_start_up_checks()
 {
     if (Variables::CheckQuickTimeObsoleted()) {
+        WindowManager::set_initial_menu_state();
         store::messages().ShowMessage("need quicktime 7", "");
         return false;
     }
@@ -127,6 +130,7 @@ bool LaunchWindow::run_start_up_checks()
     rename_legacy_folders(core::program_folder(), Variables::MoviesFolder());
     const SettingsVersion found = settings_version(core::program_folder());
     if (settings_too_new(found)) {
+        WindowManager::set_initial_menu_state();
         store::messages().ShowMessage("minimum version", found.text);
         return false;
     }

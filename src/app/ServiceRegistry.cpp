@@ -2,14 +2,18 @@
 
 #include "app/App.h"
 #include "app/AppHost.h"
-#include "app/CatalogueSidebarArtwork.h"
+#include "app/PlatformCarbonDeclares.h"
 #include "core/TextWidthMeasure.h"
 #include "drawing/PictureTextMeasure.h"
 #include "framework/base/ProgramContext.h"
 #include "model/MediaFolderServices.h"
 #include "model/SidebarArtwork.h"
+#include "store/MessageServices.h"
 #include "store/library_store/LibraryFolders.h"
+#include "ui/artwork/CatalogueSidebarArtwork.h"
+#include "ui/dialogs/ErrorWindowMessages.h"
 #include "ui/toolkit/menus/CarbonMenuBar.h"
+#include "ui/toolkit/windows/CarbonDeclaresServices.h"
 #include "util/ApplicationHost.h"
 #include "util/OpenWithOrder.h"
 
@@ -24,7 +28,9 @@ void register_services(App& app)
     // Variables.truncator: text measured as the windows draw it.
     context.install<core::TextWidthMeasure>(std::make_shared<drawing::PictureTextMeasure>());
     context.install<model::MediaFolderServices>(std::make_shared<store::MediaFolderServices>());
-    context.install<model::SidebarArtwork>(std::make_shared<CatalogueSidebarArtwork>());
+    context.install<model::SidebarArtwork>(std::make_shared<artwork::CatalogueSidebarArtwork>());
+    context.install<store::MessageServices>(std::make_shared<dialogs::ErrorWindowMessages>());
+    context.install<ui::CarbonDeclaresServices>(std::make_shared<PlatformCarbonDeclares>());
     // The menu bar is the toolkit's state in the context, which keeps it.
     context.install<Variables::OpenWithMenus>(
         std::shared_ptr<Variables::OpenWithMenus>(std::shared_ptr<void>(), &ui::carbon_menu_bar()));

@@ -1,11 +1,11 @@
 // The reader of the video record chunk 'mobj', legacy forms included. The
 // record may come from another computer, so every count is bounded by what
 // is left of its chunk.
+#include "library/FileNames.h"
 #include "model/ModelState.h"
 #include "model/MovieObject.h"
 #include "model/PutBackIntoPlaylist.h"
 #include "store/DatabaseStream.h"
-#include "store/FileRecognitionServices.h"
 #include "store/PictureServices.h"
 #include "store/internal/ChunkTags.h"
 #include "store/internal/StoredCounts.h"
@@ -175,7 +175,7 @@ void DatabaseStream::load_movie_object(model::MovieObject& movie, bool for_shari
     skipHierarchy();
 
     if (movie.display_name.empty()) {
-        movie.display_name = store::file_recognition().GetFileName(movie.name);
+        movie.display_name = Variables::GetFileName(movie.name);
         if (movie.display_name.empty())
             movie.display_name = movie.name;
     }

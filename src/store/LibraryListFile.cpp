@@ -5,6 +5,7 @@
 #include "framework/base/Log.h"
 #include "framework/files/FileReplacement.h"
 #include "model/ModelState.h"
+#include "store/FileFilters.h"
 #include "store/LibraryStream.h"
 #include "store/Settings.h"
 
@@ -72,6 +73,12 @@ void apply_library_list(const LibraryList& list)
         state.LibraryIndex = *list.LibraryIndex;
         state.LibraryCurrent = list.LibraryData[static_cast<std::size_t>(*list.LibraryIndex)];
     }
+    read_removed_files_from_file_filters(list);
+}
+
+void LibraryListHost::UpdateFileFilters(bool renumber)
+{
+    Variables::UpdateFileFilters(renumber);
 }
 
 }

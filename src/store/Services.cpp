@@ -1,6 +1,5 @@
 #include "framework/base/Log.h"
 #include "framework/base/ProgramContext.h"
-#include "store/FileRecognitionServices.h"
 #include "store/ImportServices.h"
 #include "store/MainWindowServices.h"
 #include "store/MessageServices.h"
@@ -8,6 +7,7 @@
 #include "store/PictureServices.h"
 #include "store/PrefsWindowServices.h"
 #include "store/SidebarServices.h"
+#include "store/WebLocationServices.h"
 
 #include <string>
 
@@ -25,7 +25,7 @@ MessageServices& messages() { return fw::program_context().service<MessageServic
 OpenPanelServices& open_panel() { return fw::program_context().service<OpenPanelServices>(); }
 ImportServices& imports() { return fw::program_context().service<ImportServices>(); }
 PrefsWindowServices& prefs_window() { return fw::program_context().service<PrefsWindowServices>(); }
-FileRecognitionServices& file_recognition() { return fw::program_context().service<FileRecognitionServices>(); }
 PictureServices& pictures() { return fw::program_context().service<PictureServices>(); }
+WebLocationServices& web_locations() { return fw::program_context().service<WebLocationServices>(); }
 
 }

@@ -16,6 +16,7 @@
 #include "support/gui/FakeDesktop.h"
 #include "ui/artwork/Catalogue.h"
 #include "util/Feedback.h"
+#include "ui/toolkit/windows/WindowManager.h"
 #include "util/HelperState.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,32 @@ TEST_F(UnhandledError, AnOpenMainWindowIsMovedOutOfSightAndTheFeedbackProgramSta
     EXPECT_EQ(top_when_closed, -1000000);
     EXPECT_EQ(launch_services.launched, std::vector<std::string> { feedback });
     EXPECT_TRUE(crash_report().starts_with("OutOfBounds\nlate\n"));
+}
+
+TEST_F(UnhandledError, TheOpenWindowsAreHiddenAndThePreferencesMovedAwayBeforeTheReport)
+{
+    namespace wm = WindowManager;
+    auto about = fw::make_window<fw::Window>();
+    auto prefs = fw::make_window<fw::Window>();
+    about->Show();
+    prefs->Show();
+    wm::register_window(wm::Managed::AboutWindow, { .instance = [&] { return about.get(); } });
+    wm::register_window(wm::Managed::PrefsWindow, { .instance = [&] { return prefs.get(); } });
+    wm::state().AboutWindow_open = true;
+    Variables::helpers().PrefsWinOpen = true;
+    bool about_seen_at_close = true;
+    bool prefs_seen_at_close = true;
+    int prefs_top_at_close = 0;
+    about->CloseEvent = [&] { about_seen_at_close = about->Visible(); };
+    prefs->CloseEvent = [&] {
+        prefs_seen_at_close = prefs->Visible();
+        prefs_top_at_close = prefs->Top();
+    };
+    fw::guarded([] { throw fw::NilObjectException("late"); });
+    EXPECT_FALSE(about_seen_at_close);
+    EXPECT_FALSE(prefs_seen_at_close);
+    EXPECT_EQ(prefs_top_at_close, -1000000);
+    EXPECT_TRUE(crash_report().starts_with("NilObject\nlate\n"));
 }
 
 TEST_F(UnhandledError, ALibraryThatCannotBeFoundEndsTheProgramQuietly)

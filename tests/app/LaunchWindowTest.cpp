@@ -107,6 +107,8 @@ TEST_F(StartUp, TheStartUpWindowMakesTheMenuBarAndTagsTheArrangeAndRatingItems)
     EXPECT_EQ(bar.ArrangeMoviesByLastPlayed->tag, 20);
     EXPECT_EQ(bar.ArrangeMoviesbyDimensions->tag, 1);
     EXPECT_EQ(bar.Rating3Stars->tag, 3);
+    EXPECT_TRUE(bar.ViewasThumbnails->checked()) << "the menu bar's start-up state";
+    EXPECT_FALSE(bar.ViewShowAlbums->visible());
 }
 
 TEST_F(StartUp, WhileTheStartUpWindowIsActiveTheMenusHaveNoReceiver)
@@ -200,6 +202,19 @@ TEST_F(StartUp, SettingsOfANewerVersionStopTheStartWithTheirVersion)
         }
         app::launch_window().Close();
     }
+}
+
+TEST_F(StartUp, AStopOnAMessagePutsTheMenuBarBackInItsStartUpState)
+{
+    movarn::test::write_file(in_program_folder("Movarn Settings"), settings_of_version(7.5));
+    (void)app::launch_window();
+    ui::CarbonMenuBar& bar = ui::carbon_menu_bar();
+    bar.ViewasThumbnails->Setchecked(false);
+    bar.ViewShowAlbums->Setvisible(true);
+    start();
+    ASSERT_EQ(messages->shown, std::vector<std::string> { "minimum version|7.5" });
+    EXPECT_TRUE(bar.ViewasThumbnails->checked());
+    EXPECT_FALSE(bar.ViewShowAlbums->visible());
 }
 
 TEST_F(StartUp, LegacyFoldersTakeTheirNewNamesOnlyWhereTheNameIsFree)

@@ -75,6 +75,16 @@ TEST(CarbonDeclares, CollapsingMinimisesAndRestores)
     window->Close();
 }
 
+TEST(CarbonDeclares, TheCollapseWidgetIsTheMinimiseButton)
+{
+    auto window = fw::make_window<Placed>();
+    CarbonDeclares::SetWindowCollapseWidget(*window, false);
+    EXPECT_FALSE(window->MinimizeButton());
+    CarbonDeclares::SetWindowCollapseWidget(*window, true);
+    EXPECT_TRUE(window->MinimizeButton());
+    window->Close();
+}
+
 TEST(CarbonDeclares, BringingAllToFrontLeavesHiddenAndMinimisedWindowsAlone)
 {
     auto hidden = fw::make_window<Placed>();

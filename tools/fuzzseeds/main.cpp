@@ -5,11 +5,13 @@
 #include "SyntheticLibrary.h"
 #include "framework/base/ProgramContext.h"
 #include "framework/gui/SingleInstanceMessage.h"
+#include "library/FileFilter.h"
 #include "model/ModelState.h"
 #include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
 #include "store/DatabaseStream.h"
 #include "store/VersionMarker.h"
+#include "store/FileFilterStream.h"
 
 #include <filesystem>
 #include <fstream>
@@ -43,6 +45,39 @@ std::string record_seed(const movarn::model::MovieObject& movie, bool for_sharin
     return std::string(1, for_sharing ? '\1' : '\0') + out.stream->memory_contents();
 }
 
+// The "File Filter" seeds: no rules; the default rules; and rules of every
+// kind the import judges, a group, library references and a location alias.
+void write_filter_seeds(const std::filesystem::path& corpus)
+{
+    using movarn::model::SmartDataClass;
+    const auto rule = [](std::int32_t act, std::int32_t crit, double num, double num2, std::string dat) {
+        SmartDataClass made;
+        made.act = act;
+        made.crit = crit;
+        made.num = num;
+        made.num2 = num2;
+        made.dat = std::move(dat);
+        return made;
+    };
+    movarn::library::FileFilter empty;
+    movarn::library::FileFilter defaults;
+    defaults.smartAny = 2;
+    defaults.enable_rules = true;
+    defaults.smartClass = { rule(13, 4, 0, 0, "hidden"), rule(13, 4, 0, 0, "support") };
+    movarn::library::FileFilter rules;
+    rules.smartAny = 1;
+    rules.smartClass = { rule(27, 2, 2, 0, ""), rule(1, 1, 0, 0, "trailer"), rule(15, 4, 1, 1, ""),
+        rule(9, 3, 3, 0, ""), rule(10, 20, 10, 20, ""), rule(2, 10, 3.7e9, 0, ""), rule(15, 3, -3, -3, ""),
+        rule(13, 3, 0, 0, "Disk:Movies:") };
+    rules.smartClass.back().alias = fw::MemoryBlock::from_string("alias record bytes");
+    for (const auto& [name, filter] : { std::pair { "empty_filter", &empty }, std::pair { "default_rules", &defaults },
+             std::pair { "every_rule", &rules } }) {
+        movarn::store::FileFilterStream out { std::string_view() };
+        out.save_filter(*filter);
+        write_seed(corpus, name, out.stream->memory_contents());
+    }
+}
+
 }
 
 int main(int argc, char** argv)
@@ -54,6 +89,8 @@ int main(int argc, char** argv)
     const std::filesystem::path fuzz(argv[1]);
     const auto library_corpus = fuzz / "library_database" / "corpus";
     const auto record_corpus = fuzz / "movie_record" / "corpus";
+    // The fingerprint reader reads the same files as the database reader.
+    const auto hashes_corpus = fuzz / "library_hashes" / "corpus";
 
     {
         const fw::ScopedProgramContext context;
@@ -61,11 +98,13 @@ int main(int argc, char** argv)
         auto& rows = movarn::Variables::state().MovieData;
         rows = { rows.front(), rows.back() };
         write_seed(library_corpus, "empty_library", library_bytes());
+        write_seed(hashes_corpus, "empty_library", library_bytes());
     }
     {
         const fw::ScopedProgramContext context;
         movarn::tools::make_synthetic_library(6, 2, 2);
         write_seed(library_corpus, "small_library", library_bytes());
+        write_seed(hashes_corpus, "small_library", library_bytes());
 
         DatabaseStream ids { std::string_view() };
         ids.save_database();
@@ -92,6 +131,7 @@ int main(int argc, char** argv)
     }
     movarn::tools::write_exchange_seeds(fuzz);
     write_seed(fuzz / "version_marker" / "corpus", "marker", movarn::store::version_marker_text());
+    write_filter_seeds(fuzz / "file_filter" / "corpus");
     std::cout << "seeds written below " << fuzz << '\n';
     return 0;
 }

@@ -47,6 +47,15 @@ void Control::SetBounds(int left, int top, int width, int height)
     m_peer->widget().setGeometry(m_peer->widget_geometry());
 }
 
+bool Control::LockLeft() const { return m_peer->lock_left; }
+bool Control::LockTop() const { return m_peer->lock_top; }
+bool Control::LockRight() const { return m_peer->lock_right; }
+bool Control::LockBottom() const { return m_peer->lock_bottom; }
+void Control::SetLockLeft(bool locked) { m_peer->lock_left = locked; }
+void Control::SetLockTop(bool locked) { m_peer->lock_top = locked; }
+void Control::SetLockRight(bool locked) { m_peer->lock_right = locked; }
+void Control::SetLockBottom(bool locked) { m_peer->lock_bottom = locked; }
+
 bool Control::Visible() const { return m_peer->visible; }
 
 void Control::SetVisible(bool visible)
@@ -142,6 +151,16 @@ bool IsContextualClick()
 {
     const backend::GuiState* state = backend::GuiAccess::state_if_any();
     return state && state->contextual_click;
+}
+
+}
+
+namespace fw {
+
+bool KeyCommandHeld()
+{
+    const backend::GuiState* state = backend::GuiAccess::state_if_any();
+    return state && state->key_command_held;
 }
 
 }

@@ -74,6 +74,19 @@ public:
     void SetHeight(int height);
     void SetBounds(int left, int top, int width, int height);
 
+    // Locked edges keep their distance to the window's matching edge when
+    // the window's size changes: with both edges of a direction locked the
+    // control stretches, with only the right (bottom) one it moves along,
+    // otherwise it stays where it is.
+    [[nodiscard]] bool LockLeft() const;
+    [[nodiscard]] bool LockTop() const;
+    [[nodiscard]] bool LockRight() const;
+    [[nodiscard]] bool LockBottom() const;
+    void SetLockLeft(bool locked);
+    void SetLockTop(bool locked);
+    void SetLockRight(bool locked);
+    void SetLockBottom(bool locked);
+
     [[nodiscard]] bool Visible() const;
     void SetVisible(bool visible);
     [[nodiscard]] bool Enabled() const;
@@ -149,5 +162,9 @@ private:
 // button, or the left button with the Meta key (the Mac's Control key).
 // Ctrl-click is never contextual: Ctrl is the Mac's Command key here.
 [[nodiscard]] bool IsContextualClick();
+
+// Whether Ctrl (the Mac's Command key) was held with the key being
+// delivered now to a KeyDown.
+[[nodiscard]] bool KeyCommandHeld();
 
 }

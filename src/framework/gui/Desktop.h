@@ -9,6 +9,8 @@
 
 namespace fw {
 
+class Window;
+
 // One screen in global coordinates; the available area leaves out panels and
 // docks.
 struct ScreenInfo {
@@ -21,6 +23,14 @@ struct ScreenInfo {
     int AvailableWidth { 0 };
     int AvailableHeight { 0 };
 };
+
+// The edges of a window that a resize moves; a corner moves two.
+namespace window_edge {
+inline constexpr int Left = 1;
+inline constexpr int Top = 2;
+inline constexpr int Right = 4;
+inline constexpr int Bottom = 8;
+}
 
 // The modifier keys held now. Mac names: command is Ctrl here, option is
 // Alt and control is Meta.
@@ -49,6 +59,9 @@ public:
     [[nodiscard]] virtual std::string system_font_family() const = 0;
     // Whether one of the program's windows is the active one.
     [[nodiscard]] virtual bool program_is_frontmost() const = 0;
+    // Whether a compositor blends windows with what lies below them, so
+    // that a window can have transparent pixels.
+    [[nodiscard]] virtual bool compositing() const = 0;
 
     // What the program asks the desktop to do.
     virtual void beep() const = 0;
@@ -56,6 +69,10 @@ public:
     // is in front.
     virtual void request_attention() const = 0;
     virtual void set_cursor_visible(bool visible) const = 0;
+    // Lets the desktop's window manager resize the window from the edges
+    // (window_edge bits) while the pressed button is held, so that its
+    // snapping and tiling take part.
+    virtual void start_system_resize(const Window& window, int edges) const = 0;
 };
 
 // The desktop in use: the real one unless a test installed another with

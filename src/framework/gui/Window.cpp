@@ -7,13 +7,16 @@
 #include "framework/gui/backend/MenuPeer.h"
 #include "framework/gui/backend/PictureBackend.h"
 #include "framework/gui/backend/QtConvert.h"
+#include "framework/gui/backend/WindowFrame.h"
 #include "framework/gui/backend/WindowPeer.h"
 #include "framework/text/Text.h"
 
 #include <QApplication>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace fw {
 
@@ -42,20 +45,26 @@ void Window::SetBounds(int left, int top, int width, int height)
     }
     const bool moved = left != peer.left || top != peer.top;
     const bool resized = width != peer.width || height != peer.height;
+    const int grown_width = width - peer.width;
+    const int grown_height = height - peer.height;
     peer.left = left;
     peer.top = top;
     peer.width = width;
     peer.height = height;
+    for (const auto& control : peer.controls)
+        backend::ControlAccess::peer(*control).follow_window_size(grown_width, grown_height);
     if (!peer.resizable)
         peer.apply_size_limits();
     peer.apply_geometry();
     peer.apply_visibility();
     if (!peer.opened || peer.closed)
         return;
+    const bool outer = std::exchange(peer.desktop_change, false);
     if (moved)
         backend::dispatch([&] { Event_Moved(); });
     if (resized)
         backend::dispatch([&] { Event_Resized(); });
+    peer.desktop_change = outer;
 }
 
 int Window::MinWidth() const { return m_peer->min_width; }
@@ -133,6 +142,61 @@ void Window::SetOpacity(double opacity)
     m_peer->widget->setWindowOpacity(m_peer->opacity);
 }
 
+bool Window::CloseButton() const { return m_peer->close_button; }
+bool Window::MinimizeButton() const { return m_peer->minimize_button; }
+bool Window::MaximizeButton() const { return m_peer->maximize_button; }
+
+void Window::SetCloseButton(bool shown)
+{
+    m_peer->close_button = shown;
+    m_peer->apply_frame();
+}
+
+void Window::SetMinimizeButton(bool shown)
+{
+    m_peer->minimize_button = shown;
+    m_peer->apply_frame();
+}
+
+void Window::SetMaximizeButton(bool shown)
+{
+    m_peer->maximize_button = shown;
+    m_peer->apply_frame();
+}
+
+void Window::set_frameless(int band_height)
+{
+    auto& peer = *m_peer;
+    peer.band = std::max(band_height, 0);
+    peer.shaped = peer.band > 0 && !desktop().compositing();
+    if (peer.band > 0 && !peer.frame_edges)
+        peer.frame_edges = new backend::FrameEdges(*peer.widget);
+    peer.apply_frame();
+    peer.apply_size_limits();
+    peer.apply_geometry();
+    for (const auto& control : peer.controls)
+        backend::ControlAccess::peer(*control).apply();
+}
+
+int Window::band_height() const { return m_peer->band; }
+
+void Window::SetParentWindow(Window* parent)
+{
+    m_peer->parent_window = parent ? parent->weak_from_this() : std::weak_ptr<Window>();
+    if (m_peer->widget->isVisible())
+        m_peer->apply_parent();
+}
+
+Window* Window::ParentWindow() const
+{
+    return m_peer->parent_window.lock().get();
+}
+
+void Window::SetFocus()
+{
+    m_peer->widget->setFocus(Qt::OtherFocusReason);
+}
+
 void Window::Show()
 {
     QWidget& widget = *m_peer->widget;
@@ -197,6 +261,8 @@ void Window::Invalidate()
 {
     m_peer->widget->update();
 }
+
+bool Window::changed_by_desktop() const { return m_peer->desktop_change; }
 
 int Window::MouseX() const { return desktop().mouse_x() - m_peer->left; }
 int Window::MouseY() const { return desktop().mouse_y() - m_peer->top; }
@@ -266,6 +332,10 @@ void Window::Event_Moved() { Moved(); }
 void Window::Event_Resized() { Resized(); }
 void Window::Event_EnableMenuItems() { EnableMenuItems(); }
 bool Window::Event_KeyDown(const std::string& key) { return KeyDown(key); }
+bool Window::Event_CancelClose() { return CancelClose(); }
+void Window::Event_FramePaint(Graphics& g) { FramePaint(g); }
+void Window::Event_FrameMouseDown(int x, int y) { FrameMouseDown(x, y); }
+void Window::Event_FrameDoubleClick(int x, int y) { FrameDoubleClick(x, y); }
 
 void Window::SetMenuBar(std::shared_ptr<MenuBar> bar)
 {
@@ -317,8 +387,22 @@ bool Window::handle_menu_command(std::string_view name)
 Picture Window::capture() const
 {
     const auto& peer = *m_peer;
-    const QRect content(0, peer.content_top(), peer.widget->width(), peer.widget->height() - peer.content_top());
-    return backend::PictureAccess::make(peer.widget->grab(content).toImage().convertToFormat(QImage::Format_RGB32));
+    if (peer.band == 0) {
+        const QRect content(0, peer.content_top(), peer.widget->width(), peer.widget->height() - peer.content_top());
+        return backend::PictureAccess::make(peer.widget->grab(content).toImage().convertToFormat(QImage::Format_RGB32));
+    }
+    QImage image = peer.widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    // The band's transparent pixels: alpha already, or outside the shape.
+    const QRegion shape = peer.widget->mask();
+    if (!shape.isEmpty()) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (!shape.contains(QPoint(x, y)))
+                    image.setPixel(x, y, qRgba(0, 0, 0, 0));
+            }
+        }
+    }
+    return backend::PictureAccess::from_image(image);
 }
 
 Window* active_window()

@@ -24,6 +24,14 @@ struct WindowAccess;
 // A top-level window with the desktop's own title bar. Left, Top, Width and
 // Height are those of the content area in global coordinates.
 //
+// A frameless window (set_frameless) has no title bar from the desktop: a
+// band of the given height above the content area takes its place, which
+// the window paints itself (FramePaint; transparent where it paints
+// nothing) and where presses and double clicks raise FrameMouseDown and
+// FrameDoubleClick. While it is Resizable, presses within 4 pixels of its
+// outer edges (12 along the edges near a corner) leave the resize to the
+// desktop's window manager before any control sees them.
+//
 // A window is made with make_window, which runs the subclass's constructor
 // (where it sets its properties, adds its controls and binds their events
 // to its methods named Control_Event), then raises Open for each control in
@@ -83,10 +91,32 @@ public:
     // The whole window's opacity, 0 (invisible) to 1.
     [[nodiscard]] double Opacity() const;
     void SetOpacity(double opacity);
+    // The buttons the desktop shows in the title bar (window managers take
+    // them as hints); set before the window opens.
+    [[nodiscard]] bool CloseButton() const;
+    void SetCloseButton(bool shown);
+    [[nodiscard]] bool MinimizeButton() const;
+    void SetMinimizeButton(bool shown);
+    [[nodiscard]] bool MaximizeButton() const;
+    void SetMaximizeButton(bool shown);
+
+    // Replaces the desktop's frame by a band of that height above the
+    // content area (see above); set in the constructor, before the window
+    // shows. The band's height, 0 for a window with the desktop's frame.
+    void set_frameless(int band_height);
+    [[nodiscard]] int band_height() const;
+
+    // The window this one belongs to (a dialog's owner): the desktop keeps
+    // it above that window and places it by it. nullptr for none.
+    void SetParentWindow(Window* parent);
+    [[nodiscard]] Window* ParentWindow() const;
 
     // Show brings the window to the front and makes it active, restoring it
     // when it is minimised.
     void Show();
+    // Gives the keyboard focus to the window itself (no control has it)
+    // without bringing it to the front or making it active.
+    void SetFocus();
     void Hide();
     // Minimises the window to the desktop's task bar or dock; a hidden window
     // is minimised when it shows.
@@ -99,6 +129,10 @@ public:
     // Repaint now, or mark for repainting at the next update.
     void Refresh();
     void Invalidate();
+
+    // While Moved or Resized is being raised: whether the desktop made the
+    // change (the user, or the window manager) rather than the program.
+    [[nodiscard]] bool changed_by_desktop() const;
 
     // The mouse in the window's coordinates, also outside it.
     [[nodiscard]] int MouseX() const;
@@ -141,7 +175,9 @@ public:
     bool handle_menu_command(std::string_view name);
 
     // The content area as drawn now, offscreen: background, Paint and
-    // controls. For tests and tools.
+    // controls. A frameless window's picture is the whole window: the band
+    // (its transparent pixels hidden by the mask), the menu bar, the
+    // content. For tests and tools.
     [[nodiscard]] Picture capture() const;
 
     Event<void()> Open;
@@ -155,6 +191,13 @@ public:
     Event<void()> Resized;
     Event<void()> EnableMenuItems;
     Event<bool(const std::string& key)> KeyDown;
+    // The desktop asks to close the window (its close button, Alt+F4):
+    // answering true keeps it open.
+    Event<bool()> CancelClose;
+    // The band of a frameless window, in its own coordinates.
+    Event<void(Graphics& g)> FramePaint;
+    Event<void(int x, int y)> FrameMouseDown;
+    Event<void(int x, int y)> FrameDoubleClick;
 
 protected:
     virtual void Event_Open();
@@ -166,6 +209,10 @@ protected:
     virtual void Event_Resized();
     virtual void Event_EnableMenuItems();
     virtual bool Event_KeyDown(const std::string& key);
+    virtual bool Event_CancelClose();
+    virtual void Event_FramePaint(Graphics& g);
+    virtual void Event_FrameMouseDown(int x, int y);
+    virtual void Event_FrameDoubleClick(int x, int y);
 
 private:
     template<class T, class... Args>

@@ -31,6 +31,11 @@ bool GetWindowCollapsed(const fw::Window& window)
     return window.IsMinimized();
 }
 
+void SetWindowCollapseWidget(fw::Window& window, bool show)
+{
+    window.SetMinimizeButton(show);
+}
+
 void SmoothResize(fw::Window& window, std::int32_t width, std::int32_t height, std::int32_t anchor)
 {
     std::int32_t top = window.Top();

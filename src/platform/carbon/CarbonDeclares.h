@@ -16,6 +16,8 @@ namespace movarn::CarbonDeclares {
 // Minimises the window (true) or restores it (false).
 void SetWindowCollapsed(fw::Window& window, bool collapse);
 [[nodiscard]] bool GetWindowCollapsed(const fw::Window& window);
+// Shows or hides the window's minimise button in its title bar.
+void SetWindowCollapseWidget(fw::Window& window, bool show);
 
 // Gives the window its new content size at once, keeping the anchor where
 // it is: 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right corner; 4

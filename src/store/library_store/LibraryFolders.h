@@ -61,6 +61,11 @@ void test_for_library_exception(const std::exception& failure);
 
 namespace movarn::store {
 
+// In a library's cache or media folder, an old "Movie Library" takes the
+// name "All Videos" when there is none yet. Raises fw::NilObjectException
+// for a folder in which no item of those names can stand.
+void rename_legacy_videos_folder(const fw::FolderItem& folder);
+
 // The media folders as the data model reaches them.
 class MediaFolderServices final : public model::MediaFolderServices {
 public:

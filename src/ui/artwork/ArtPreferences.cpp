@@ -3,8 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-// The preferences window's tool bar icons, library marks and add and remove
-// pair; the program icon; the dialogs' marks and status icons.
+// The preferences window's tool bar icons, library marks, add and remove
+// pair, action button and location list; the program icon; the dialogs'
+// marks and status icons.
 namespace movarn::artwork::stand_in {
 
 namespace {
@@ -18,6 +19,33 @@ fw::Picture pane_icon(fw::Color tint, Glyph glyph)
     Svg svg(32, 32);
     draw_glyph(svg, glyph, Box { 7, 7, 18 }, colors::white);
     return opaque(svg, tint);
+}
+
+// The action button's symbol, a gear with a menu arrow, centred on the
+// 38 by 20 button it is drawn over from (-1, -1).
+constexpr int action_width = 40;
+constexpr int action_height = 22;
+constexpr Box action_symbol { 13, 4, 14 };
+
+// The small round button at the end of the private-folders row: a disc
+// with an arrow, the disc white on the selected row.
+constexpr int privacy_size = 12;
+
+fw::Picture privacy_button(bool selected, bool pushed)
+{
+    const Palette colours = palette(Look::Active);
+    const fw::Color disc = selected ? (pushed ? colors::grey_1 : colors::white) : (pushed ? colors::grey_5 : colors::grey_3);
+    const fw::Color arrow = selected ? (pushed ? colours.accent_pressed : colours.accent) : colors::white;
+    Svg svg(privacy_size, privacy_size);
+    draw_glyph(svg, Glyph::ChevronRight, Box { 2, 2, 8 }, arrow);
+    return opaque(svg, disc);
+}
+
+fw::Picture privacy_mask()
+{
+    Svg svg(privacy_size, privacy_size);
+    svg.fill(circle_path(6, 6, 6), colors::black);
+    return mask_of(svg);
 }
 
 // Library marks: a 10-pixel dot in 16 by 16.
@@ -127,8 +155,48 @@ void add_preferences_and_dialogs(ResourceFile& file)
     add(file, LibraryIcon, [] { return pane_icon(colors::tint_library, Glyph::FilmStack); });
     add(file, SoftwareUpdateIcon, [] { return pane_icon(colors::tint_playlist, Glyph::Download); });
     add(file, ConvertingIcon, [] { return pane_icon(colors::orange, Glyph::Convert); });
-    for (PictureName mask : { LibraryMask, SoftwareUpdateMask, ConvertingMask })
+    add(file, ConvertingIconYosemite, [] { return pane_icon(colors::orange, Glyph::Convert); });
+    add(file, SidebarIconYosemite, [] { return pane_icon(colors::tint_sharing, Glyph::SidebarWindow); });
+    add(file, ScreenIcon, [] { return pane_icon(colors::grey_6, Glyph::Monitor); });
+    add(file, NewPlaybackIconYosemite, [] { return pane_icon(colors::green, Glyph::PlayFrame); });
+    for (PictureName mask : { LibraryMask, SoftwareUpdateMask, ConvertingMask, ConvertingMaskYosemite, SidebarMaskYosemite, ScreenMask,
+             NewPlaybackMaskYosemite })
         add(file, mask, [] { return face_mask(32, 32, pane_tile); });
+
+    add(file, ContextualIcon, [] { return opaque(Svg(action_width, action_height), colors::toolbar_glyph); });
+    add(file, ContextualMask, [] {
+        Svg svg(action_width, action_height);
+        draw_glyph(svg, Glyph::GearMenu, action_symbol, colors::black);
+        return mask_of(svg);
+    });
+
+    struct Location {
+        PictureName icon;
+        PictureName mask;
+        fw::Color tint;
+        Glyph glyph;
+    };
+    const Location locations[] = {
+        { LocationHiddenIcon, LocationHiddenIconMask, colors::grey_4, Glyph::EyeSlash },
+        { LocationHiddenIconYosemite, LocationHiddenIconYosemiteMask, colors::grey_4, Glyph::EyeSlash },
+        { LocationSpotlightIcon, LocationSpotlightIconMask, colors::tint_smart, Glyph::Lock },
+        { LocationLibraryIcon, LocationLibraryIconMask, colors::tint_library, Glyph::Film },
+        { LocationDownloadsIcon, LocationDownloadsIconMask, colors::tint_playlist, Glyph::Download },
+        { LocationDownloadsIconYosemite, LocationDownloadsIconYosemiteMask, colors::tint_playlist, Glyph::Download },
+        { LocationFolderIconYosemite, LocationFolderIconYosemiteMask, colors::tint_folder, Glyph::Folder },
+    };
+    for (const Location& location : locations) {
+        add(file, location.icon, [location] { return tile_picture(location.tint, location.glyph); });
+        add(file, location.mask, tile_mask);
+    }
+
+    add(file, PrivacyButtonNormalImage, [] { return privacy_button(false, false); });
+    add(file, PrivacyButtonNormalSelectedImage, [] { return privacy_button(true, false); });
+    add(file, PrivacyButtonPushedImage, [] { return privacy_button(false, true); });
+    add(file, PrivacyButtonPushedSelectedImage, [] { return privacy_button(true, true); });
+    for (PictureName mask : { PrivacyButtonNormalImageMask, PrivacyButtonNormalSelectedImageMask, PrivacyButtonPushedImageMask,
+             PrivacyButtonPushedSelectedImageMask })
+        add(file, mask, privacy_mask);
 
     add(file, ActiveLibraryIcon, [] { return library_mark(palette(Look::Active).accent, false); });
     add(file, InactiveLibraryWidget, [] { return library_mark(colors::grey_3, false); });

@@ -1,8 +1,9 @@
 #include "ui/artwork/StandIn.h"
 
 // The tool bar and bottom bar: the view switch, the press glows, the tool
-// bar symbols, the search field with its cancel button, the scope bar and
-// the small symbols beside the thumbnail size slider.
+// bar symbols (the player's transport buttons among them), the search
+// field with its cancel button, the scope bar and the small symbols beside
+// the thumbnail size slider.
 namespace movarn::artwork::stand_in {
 
 namespace {
@@ -139,6 +140,10 @@ void add_toolbar_symbols(ResourceFile& file)
         { ToolbarContextualIconYosemite, ToolbarContextualDisabledIconYosemite, ToolbarContextualMaskYosemite, Glyph::GearMenu },
         { ToolbarChaptersIconYosemite, ToolbarChaptersDisabledIconYosemite, ToolbarChaptersMaskYosemite, Glyph::Chapters },
         { ToolbarComingUpIconYosemite, ToolbarComingUpDisabledIconYosemite, ToolbarComingUpMaskYosemite, Glyph::ComingUp },
+        { ToolbarPlayIcon, ToolbarPlayDisabledIcon, ToolbarPlayMask, Glyph::TriangleRight },
+        { ToolbarPauseIcon, ToolbarPauseDisabledIcon, ToolbarPauseMask, Glyph::Pause },
+        { ToolbarRewindIcon, ToolbarRewindDisabledIcon, ToolbarRewindMask, Glyph::Rewind },
+        { ToolbarFastForwardIcon, ToolbarFastForwardDisabledIcon, ToolbarFastForwardMask, Glyph::FastForward },
     };
     for (const ToolbarPair& pair : masked) {
         add(file, pair.icon, [] { return toolbar_picture(true); });

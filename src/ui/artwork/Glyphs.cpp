@@ -1,59 +1,20 @@
 #include "ui/artwork/Glyphs.h"
 
+#include "ui/artwork/GlyphParts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace movarn::artwork {
 
-namespace {
-
-// Places a symbol designed on a unit square into its box.
-struct Grid {
-    Box box;
-
-    [[nodiscard]] double s() const { return box.size; }
-    [[nodiscard]] double x(double u) const { return box.x + u * box.size; }
-    [[nodiscard]] double y(double u) const { return box.y + u * box.size; }
-    // Whole pixels, for edges that must stay crisp.
-    [[nodiscard]] double px(double u) const { return std::round(x(u)); }
-    [[nodiscard]] double py(double u) const { return std::round(y(u)); }
-    [[nodiscard]] double cx() const { return box.x + box.size / 2; }
-    [[nodiscard]] double cy() const { return box.y + box.size / 2; }
-    // A bar thickness about a sixth of the box, of the same parity as the
-    // box so that a centred bar lies on whole pixels.
-    [[nodiscard]] double bar() const
-    {
-        int t = std::max(1, static_cast<int>(std::lround(box.size / 6)));
-        if ((static_cast<int>(std::lround(box.size)) - t) % 2 != 0)
-            t += t > 1 ? -1 : 1;
-        return t;
-    }
-    // A stroke width for outlines and lines.
-    [[nodiscard]] double line() const { return std::max(1.0, std::round(box.size / 8 * 2) / 2); }
-    [[nodiscard]] Path polygon(std::initializer_list<double> unit_points) const
-    {
-        Path path;
-        bool first = true;
-        const double* p = unit_points.begin();
-        for (std::size_t i = 0; i + 1 < unit_points.size(); i += 2) {
-            if (first)
-                path.move(x(p[i]), y(p[i + 1]));
-            else
-                path.line(x(p[i]), y(p[i + 1]));
-            first = false;
-        }
-        return path.close();
-    }
-};
+namespace glyph_parts {
 
 Path line_path(double x1, double y1, double x2, double y2)
 {
     return Path().move(x1, y1).line(x2, y2);
 }
 
-// An arc of the circle round (cx, cy) from one angle to another, in degrees
-// clockwise from three o'clock.
 Path arc_path(double cx, double cy, double r, double from, double to)
 {
     const double a = from * std::numbers::pi / 180;
@@ -62,6 +23,18 @@ Path arc_path(double cx, double cy, double r, double from, double to)
         .move(cx + r * std::cos(a), cy + r * std::sin(a))
         .arc(r, r, cx + r * std::cos(b), cy + r * std::sin(b), std::fmod(to - from + 360, 360) > 180, true);
 }
+
+void gap(Svg& svg, const Path& front, const Beneath& beneath, double width)
+{
+    if (beneath)
+        svg.stroke(front, *beneath, 2 * width);
+}
+
+}
+
+namespace {
+
+using namespace glyph_parts;
 
 void plus(Svg& svg, const Grid& g, fw::Color c)
 {
@@ -125,9 +98,11 @@ void triangle_right(Svg& svg, const Grid& g, fw::Color c)
     svg.fill(g.polygon({ 0.25, 0.1, 0.85, 0.5, 0.25, 0.9 }), c);
 }
 
-void chevron_left(Svg& svg, const Grid& g, fw::Color c)
+void chevron(Svg& svg, const Grid& g, fw::Color c, bool left)
 {
-    svg.stroke(Path().move(g.x(0.62), g.y(0.18)).line(g.x(0.3), g.y(0.5)).line(g.x(0.62), g.y(0.82)), c, std::max(1.5, g.s() / 6), 1, true);
+    const double tip = left ? 0.3 : 0.7;
+    const double ends = left ? 0.62 : 0.38;
+    svg.stroke(Path().move(g.x(ends), g.y(0.18)).line(g.x(tip), g.y(0.5)).line(g.x(ends), g.y(0.82)), c, std::max(1.5, g.s() / 6), 1, true);
 }
 
 void up_down_arrows(Svg& svg, const Grid& g, fw::Color c)
@@ -460,7 +435,7 @@ Path pixel_triangle(double apex_x, double top, int rows, bool pointing_up)
     return path;
 }
 
-void draw_glyph(Svg& svg, Glyph glyph, Box box, fw::Color color)
+void draw_glyph(Svg& svg, Glyph glyph, Box box, fw::Color color, std::optional<fw::Color> beneath)
 {
     const Grid g { box };
     switch (glyph) {
@@ -471,8 +446,11 @@ void draw_glyph(Svg& svg, Glyph glyph, Box box, fw::Color color)
     case Glyph::Exclamation: return exclamation(svg, g, color);
     case Glyph::Info: return info(svg, g, color);
     case Glyph::InfoFilled: return info_filled(svg, g, color);
+    case Glyph::Question: return question(svg, g, color);
+    case Glyph::Forbidden: return forbidden(svg, g, color);
     case Glyph::TriangleRight: return triangle_right(svg, g, color);
-    case Glyph::ChevronLeft: return chevron_left(svg, g, color);
+    case Glyph::ChevronLeft: return chevron(svg, g, color, true);
+    case Glyph::ChevronRight: return chevron(svg, g, color, false);
     case Glyph::UpDownArrows: return up_down_arrows(svg, g, color);
     case Glyph::Eject: return eject(svg, g, color);
     case Glyph::ExpandCorners: return expand_corners(svg, g, color);
@@ -487,6 +465,11 @@ void draw_glyph(Svg& svg, Glyph glyph, Box box, fw::Color color)
     case Glyph::Grid: return grid(svg, g, color);
     case Glyph::ListLines: return list_lines(svg, g, color);
     case Glyph::Gallery: return gallery(svg, g, color);
+    case Glyph::Pause: return pause(svg, g, color);
+    case Glyph::Rewind: return rewind(svg, g, color);
+    case Glyph::FastForward: return fast_forward(svg, g, color);
+    case Glyph::Speaker: return speaker(svg, g, color, 0);
+    case Glyph::SpeakerLoud: return speaker(svg, g, color, 2);
     case Glyph::Folder: return folder(svg, g, color);
     case Glyph::Film: return film(svg, g, color);
     case Glyph::Calendar: return calendar(svg, g, color);
@@ -498,6 +481,21 @@ void draw_glyph(Svg& svg, Glyph glyph, Box box, fw::Color color)
     case Glyph::Broadcast: return broadcast(svg, g, color);
     case Glyph::FilmStack: return film_stack(svg, g, color);
     case Glyph::Convert: return convert(svg, g, color);
+    case Glyph::Person: return person(svg, g, color);
+    case Glyph::People: return people(svg, g, color, beneath);
+    case Glyph::Disc: return disc(svg, g, color);
+    case Glyph::Discs: return discs(svg, g, color, beneath);
+    case Glyph::TheatreMask: return theatre_mask(svg, g, color);
+    case Glyph::TheatreMasks: return theatre_masks(svg, g, color, beneath);
+    case Glyph::Tag: return tag(svg, g, color);
+    case Glyph::Tags: return tags(svg, g, color, beneath);
+    case Glyph::Duplicate: return duplicate(svg, g, color, beneath);
+    case Glyph::Cloud: return cloud(svg, g, color, beneath);
+    case Glyph::EyeSlash: return eye_slash(svg, g, color, beneath);
+    case Glyph::NetworkDrive: return network_drive(svg, g, color, beneath);
+    case Glyph::SidebarWindow: return sidebar_window(svg, g, color);
+    case Glyph::Monitor: return monitor(svg, g, color);
+    case Glyph::PlayFrame: return play_frame(svg, g, color);
     case Glyph::Star: return star(svg, g, color);
     case Glyph::PictureFrame: return picture_frame(svg, g, color);
     case Glyph::MusicNote: return music_note(svg, g, color);

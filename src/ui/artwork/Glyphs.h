@@ -3,6 +3,8 @@
 #include "framework/gui/Color.h"
 #include "ui/artwork/Svg.h"
 
+#include <optional>
+
 namespace movarn::artwork {
 
 // The symbols of the artwork, each drawn in one colour into a square box
@@ -19,19 +21,25 @@ struct Box {
 
 enum class Glyph {
     // Signs.
-    Plus, Minus, Cross, Check, Exclamation, Info, InfoFilled,
+    Plus, Minus, Cross, Check, Exclamation, Info, InfoFilled, Question, Forbidden,
     // Triangles and arrows.
-    TriangleRight, ChevronLeft, UpDownArrows, Eject,
+    TriangleRight, ChevronLeft, ChevronRight, UpDownArrows, Eject,
     ExpandCorners, ShrinkCorners, Download, Refresh,
     // Tool bar and view switch.
     Magnifier, Gear, GearMenu, Chapters, ComingUp, Grid, ListLines, Gallery,
-    // Kinds of sidebar rows and preferences panes.
+    // Playing.
+    Pause, Rewind, FastForward, Speaker, SpeakerLoud,
+    // Kinds of sidebar rows, locations and preferences panes.
     Folder, Film, Calendar, Clock, Trash, TrashFull, Lock, Globe, Broadcast, FilmStack, Convert,
+    Person, People, Disc, Discs, TheatreMask, TheatreMasks, Tag, Tags, Duplicate, Cloud,
+    EyeSlash, NetworkDrive, SidebarWindow, Monitor, PlayFrame,
     // Shapes that are masks of their own.
     Star, PictureFrame, MusicNote,
 };
 
-void draw_glyph(Svg& svg, Glyph glyph, Box box, fw::Color color);
+// Symbols of overlapping parts set the part in front off with a gap in
+// the colour beneath the symbol, when it is given; without it they merge.
+void draw_glyph(Svg& svg, Glyph glyph, Box box, fw::Color color, std::optional<fw::Color> beneath = std::nullopt);
 
 // A triangle of whole pixel rows, crisp at any size: rows rows high, the
 // widest row 2 * rows - 1 pixels wide, its apex column at x.

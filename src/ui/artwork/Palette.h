@@ -80,6 +80,10 @@ inline constexpr fw::Color tint_dates { 0xe0, 0x1b, 0x24 };
 inline constexpr fw::Color tint_recent { 0x2e, 0xc2, 0x7e };
 inline constexpr fw::Color tint_trash { 0x9a, 0x99, 0x96 };
 inline constexpr fw::Color tint_sharing { 0x21, 0x90, 0xa4 };
+// The automatic groups (authors, albums, genres, tags) and the library's
+// checks (duplicates, missing, other files).
+inline constexpr fw::Color tint_groups { 0x98, 0x6a, 0x44 };
+inline constexpr fw::Color tint_checks { 0xe6, 0x61, 0x00 };
 
 }
 

@@ -4,6 +4,9 @@
 #include "framework/gui/Graphics.h"
 #include "ui/artwork/Palette.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace movarn::artwork {
 
 namespace {
@@ -40,6 +43,22 @@ fw::Picture mask_of(const Svg& silhouette)
     // Over white, black and the greys of soft edges are the mask's levels;
     // white drawn over black cuts holes.
     return rendered(silhouette, colors::white);
+}
+
+fw::Picture mask_by_pixel(int width, int height, const std::function<double(int x, int y)>& opacity)
+{
+    fw::Picture mask(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            mask.SetPixel(x, y, fw::grey(255 - static_cast<int>(std::lround(255 * std::clamp(opacity(x, y), 0.0, 1.0)))));
+    return mask;
+}
+
+fw::Picture shaped_by(fw::Picture picture, const fw::Picture& mask)
+{
+    if (picture && mask)
+        picture.Mask().Graphics().DrawPicture(mask, 0, 0);
+    return picture;
 }
 
 int lightened_level(int level)

@@ -24,6 +24,11 @@ namespace movarn::artwork {
 // or white drawn over black) hides, greys of soft edges show in part.
 [[nodiscard]] fw::Picture mask_of(const Svg& silhouette);
 
+// A mask made pixel by pixel from how much of each pixel shows, 0 to 1.
+[[nodiscard]] fw::Picture mask_by_pixel(int width, int height, const std::function<double(int x, int y)>& opacity);
+// The picture with the mask drawn into its own mask (in place).
+fw::Picture shaped_by(fw::Picture picture, const fw::Picture& mask);
+
 // A grey level moved half-way to white, rounded down: 0 gives 127, 255
 // stays 255. Disabled masks are the enabled ones lightened so.
 [[nodiscard]] int lightened_level(int level);

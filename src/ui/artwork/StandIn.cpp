@@ -71,6 +71,8 @@ std::shared_ptr<const ResourceFile> stand_in_resources()
     stand_in::add_tool_bar(*file);
     stand_in::add_sidebar(*file);
     stand_in::add_browser(*file);
+    stand_in::add_player(*file);
+    stand_in::add_popouts(*file);
     stand_in::add_sliders(*file);
     stand_in::add_buttons(*file);
     stand_in::add_check_boxes(*file);

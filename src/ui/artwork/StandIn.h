@@ -56,11 +56,18 @@ void draw_silhouette(Svg& svg, const Outline& outline);
 // of what draw paints into a picture `full_width` wide.
 [[nodiscard]] Svg slice(int from, int width, int height, const std::function<void(Svg&)>& draw);
 
+// A 16 by 16 row icon: a tile in the colour of the row's kind with a
+// white symbol, for a picture shaped by tile_mask().
+[[nodiscard]] fw::Picture tile_picture(fw::Color tint, Glyph glyph);
+[[nodiscard]] fw::Picture tile_mask();
+
 // The areas of the interface.
 void add_window_chrome(ResourceFile& file);
 void add_tool_bar(ResourceFile& file);
 void add_sidebar(ResourceFile& file);
 void add_browser(ResourceFile& file);
+void add_player(ResourceFile& file);
+void add_popouts(ResourceFile& file);
 void add_sliders(ResourceFile& file);
 void add_buttons(ResourceFile& file);
 void add_check_boxes(ResourceFile& file);

@@ -12,7 +12,6 @@ StoreServicesTest::StoreServicesTest()
     context.install<store::MessageServices>(messages);
     context.install<store::ImportServices>(imports);
     context.install<store::PrefsWindowServices>(prefs_window);
-    context.install<store::FileRecognitionServices>(file_recognition);
     context.install<store::PictureServices>(pictures);
 }
 

@@ -2,7 +2,6 @@
 
 #include "model/fakes/ModelTest.h"
 #include "store/fakes/FakeApplication.h"
-#include "store/fakes/FakeFileRecognition.h"
 #include "store/fakes/FakeImports.h"
 #include "store/fakes/FakeMessages.h"
 #include "store/fakes/FakeOpenPanel.h"
@@ -28,7 +27,6 @@ protected:
     std::shared_ptr<FakeMessages> messages { std::make_shared<FakeMessages>() };
     std::shared_ptr<FakeImports> imports { std::make_shared<FakeImports>() };
     std::shared_ptr<FakePrefsWindow> prefs_window { std::make_shared<FakePrefsWindow>() };
-    std::shared_ptr<FakeFileRecognition> file_recognition { std::make_shared<FakeFileRecognition>() };
     std::shared_ptr<FakePictures> pictures { std::make_shared<FakePictures>() };
 };
 

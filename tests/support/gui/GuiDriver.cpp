@@ -24,7 +24,8 @@ QWidget& widget_of(fw::Window& window)
     return *fw::backend::WindowAccess::peer(window).widget;
 }
 
-// A point of the window's content area in its widget, below its menu bar.
+// A point of the window's content area in its widget, below the band of a
+// frameless window and the menu bar.
 QPoint widget_point(fw::Window& window, int x, int y)
 {
     return { x, y + fw::backend::WindowAccess::peer(window).content_top() };
@@ -149,6 +150,23 @@ void GuiDriver::press_key(fw::Window& window, NamedKey key, Modifiers keys)
 void GuiDriver::type_text(fw::Window& window, const std::string& text, Modifiers keys)
 {
     QTest::keyClicks(&key_target(window), QString::fromStdString(text), qt_modifiers(keys));
+}
+
+void GuiDriver::move_window(fw::Window& window, int left, int top)
+{
+    QWidget& widget = widget_of(window);
+    widget.setGeometry(QRect(QPoint(left, top - fw::backend::WindowAccess::peer(window).content_top()), widget.size()));
+}
+
+void GuiDriver::size_window(fw::Window& window, int width, int height)
+{
+    widget_of(window).resize(width, height + fw::backend::WindowAccess::peer(window).content_top());
+}
+
+void GuiDriver::ask_to_close(fw::Window& window)
+{
+    widget_of(window).close();
+    run_pending();
 }
 
 void GuiDriver::run_pending()

@@ -62,8 +62,9 @@ private:
 // Drives windows the way a user would: mouse and key events go through the
 // desktop's event delivery, so that the toolkit's grabs, enter and leave,
 // focus and double-click detection take part. Positions are in the
-// window's coordinates. The fake desktop follows the mouse, so MouseX and
-// System.MouseDown read what the driver did. The window must be shown.
+// window's coordinates (the band of a frameless window lies above 0). The
+// fake desktop follows the mouse, so MouseX and System.MouseDown read what
+// the driver did. The window must be shown.
 class GuiDriver final {
 public:
     explicit GuiDriver(FakeDesktop& desktop = gui_test_desktop());
@@ -89,6 +90,12 @@ public:
     void on_next_popup(std::function<void(OpenMenu& menu)> action);
     // Opens a menu of the window's menu bar by its title, as a click on it.
     void open_menu_bar_menu(fw::Window& window, const std::string& title);
+    // What the desktop's window manager does for the user: moves or sizes
+    // the window (its content area), or asks it to close (its close button,
+    // Alt+F4).
+    void move_window(fw::Window& window, int left, int top);
+    void size_window(fw::Window& window, int width, int height);
+    void ask_to_close(fw::Window& window);
 
     // Handles what is pending: toolkit events and one pass of the loop.
     static void run_pending();

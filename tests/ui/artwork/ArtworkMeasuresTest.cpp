@@ -136,6 +136,12 @@ TEST(ArtworkMeasures, PiecesOfSeparatePicturesMeetWithoutSeams)
         { ToolbarSliderFullLeftImage, ToolbarSliderFullMiddleImage, ToolbarSliderFullRightImage, 0, 0 },
         { SliderLeftSide, SliderMiddle, SliderRightSide, 0, 0 },
         { SliderDisabledLeft, SliderDisabledMiddle, SliderDisabledRight, 0, 0 },
+        { controller_full_left_image, controller_full_middle_image, controller_full_right_image, 0, 0 },
+        { controller_full_left_image, controller_full_middle_image, controller_switch_image, 0, 0 },
+        { controller_switch_image, controller_empty_middle_image, controller_empty_right_image, 0, 0 },
+        { PopoutContentTopLeftImage, PopoutContentTopImage, PopoutContentTopRightImage, 0, 0 },
+        { PopoutContentLeftImage, PopoutContentMiddleImage, PopoutContentRightImage, 0, 0 },
+        { PopoutContentBottomLeftImage, PopoutContentBottomImage, PopoutContentBottomRightImage, 0, 0 },
     };
     Catalogue catalogue(stand_in_resources());
     for (const Pieces& pieces : table) {

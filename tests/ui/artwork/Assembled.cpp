@@ -19,25 +19,6 @@ void three_slice_into(fw::Graphics& g, const fw::Picture& source, int x, int y, 
     g.DrawPicture(source, x + width - right, y, right, h, source.Width() - right, 0, right, h);
 }
 
-// A new picture whose mask starts white (nothing shows until drawn).
-fw::Picture blank(int width, int height)
-{
-    fw::Picture picture(width, height);
-    picture.Mask().Graphics().SetForeColor(fw::grey(255));
-    picture.Mask().Graphics().FillRect(0, 0, width, height);
-    return picture;
-}
-
-// A picture of the mask's size filled with a colour, shaped by the mask.
-fw::Picture filled(const fw::Picture& mask, fw::Color colour)
-{
-    fw::Picture picture(mask.Width(), mask.Height());
-    picture.Graphics().SetForeColor(colour);
-    picture.Graphics().FillRect(0, 0, mask.Width(), mask.Height());
-    picture.Mask().Graphics().DrawPicture(mask, 0, 0);
-    return picture;
-}
-
 // The four segments at 0, 30, 60 and 90 on the tool bar's colour.
 fw::Picture view_switch(Catalogue& c, PictureName a, PictureName b, PictureName d, PictureName e)
 {
@@ -333,6 +314,31 @@ fw::Picture focus_ring(Catalogue& c)
     return picture;
 }
 
+}
+
+fw::Picture blank(int width, int height)
+{
+    fw::Picture picture(width, height);
+    picture.Mask().Graphics().SetForeColor(fw::grey(255));
+    picture.Mask().Graphics().FillRect(0, 0, width, height);
+    return picture;
+}
+
+fw::Picture filled(const fw::Picture& mask, fw::Color colour)
+{
+    fw::Picture picture(mask.Width(), mask.Height());
+    picture.Graphics().SetForeColor(colour);
+    picture.Graphics().FillRect(0, 0, mask.Width(), mask.Height());
+    picture.Mask().Graphics().DrawPicture(mask, 0, 0);
+    return picture;
+}
+
+fw::Picture with_mask(const fw::Picture& picture, const fw::Picture& mask)
+{
+    fw::Picture copy(picture.Width(), picture.Height());
+    copy.Graphics().DrawPicture(picture, 0, 0);
+    copy.Mask().Graphics().DrawPicture(mask, 0, 0);
+    return copy;
 }
 
 fw::Picture three_slice(const fw::Picture& picture, const fw::Picture& mask, int left, int middle, int right, int width)

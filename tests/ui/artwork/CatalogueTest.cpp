@@ -6,6 +6,7 @@
 #include "ui/artwork/ArtworkPairs.h"
 #include "ui/artwork/Catalogue.h"
 #include "ui/artwork/FakeResources.h"
+#include "ui/artwork/PictureSizes.h"
 #include "ui/artwork/StandInArt.h"
 
 #include <gtest/gtest.h>
@@ -16,18 +17,9 @@
 
 using namespace movarn::artwork;
 using movarn::test::FakeResources;
+using movarn::test::SizeGroup;
 
-namespace {
-
-struct SizeGroup {
-    int width;
-    int height;
-    std::vector<PictureName> names;
-};
-
-// Every picture of the catalogue with the size its users rely on (stated,
-// or chosen within what they allow).
-const std::vector<SizeGroup>& sizes()
+const std::vector<SizeGroup>& movarn::test::control_sizes()
 {
     using enum PictureName;
     static const std::vector<SizeGroup> table = {
@@ -181,6 +173,8 @@ const std::vector<SizeGroup>& sizes()
     return table;
 }
 
+namespace {
+
 std::string name_of(PictureName name)
 {
     return std::string(entry(name).name);
@@ -193,7 +187,9 @@ TEST(Catalogue, EveryPictureHasItsSizeAndIsKeptAsOneObjectOfItsOwn)
     Catalogue catalogue(stand_in_resources());
     std::set<int> listed;
     std::vector<fw::Picture> seen;
-    for (const SizeGroup& group : sizes()) {
+    std::vector<SizeGroup> groups = movarn::test::control_sizes();
+    groups.insert(groups.end(), movarn::test::icon_sizes().begin(), movarn::test::icon_sizes().end());
+    for (const SizeGroup& group : groups) {
         for (PictureName name : group.names) {
             SCOPED_TRACE(name_of(name));
             EXPECT_TRUE(listed.insert(static_cast<int>(name)).second) << "listed twice";

@@ -10,6 +10,8 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
+
 namespace fw::backend {
 
 namespace {
@@ -61,6 +63,23 @@ bool ControlPeer::shows() const
 bool ControlPeer::effectively_enabled() const
 {
     return enabled && (!parent || ControlAccess::peer(*parent).effectively_enabled());
+}
+
+void ControlPeer::follow_window_size(int grown_width, int grown_height)
+{
+    QRect moved = bounds;
+    if (lock_right && lock_left)
+        moved.setWidth(std::max(moved.width() + grown_width, 0));
+    else if (lock_right)
+        moved.translate(grown_width, 0);
+    if (lock_bottom && lock_top)
+        moved.setHeight(std::max(moved.height() + grown_height, 0));
+    else if (lock_bottom)
+        moved.translate(0, grown_height);
+    if (moved == bounds)
+        return;
+    bounds = moved;
+    m_widget->setGeometry(widget_geometry());
 }
 
 QRect ControlPeer::widget_geometry() const
@@ -236,6 +255,8 @@ bool ControlPeer::key_press(const QKeyEvent& event)
     const std::string key = key_text(event.key(), event.text(), event.modifiers());
     if (key.empty())
         return false;
+    if (GuiState* state = GuiAccess::state_if_any())
+        state->key_command_held = event.modifiers().testFlag(Qt::ControlModifier);
     bool used = false;
     dispatch([&] { used = ControlAccess::key_down(control, key); });
     return used;

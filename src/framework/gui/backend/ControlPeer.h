@@ -52,6 +52,10 @@ public:
     bool enabled { true };
     std::string help_tag;
     bool accept_focus { false };
+    bool lock_left { false };
+    bool lock_top { false };
+    bool lock_right { false };
+    bool lock_bottom { false };
 
     // Set by the kinds of control that draw themselves (canvas, label,
     // rectangle); the others leave drawing to their widget.
@@ -62,12 +66,15 @@ public:
     [[nodiscard]] bool shows() const;
     [[nodiscard]] bool effectively_enabled() const;
     // The widget's place in the window's widget: the bounds, below the
-    // window's menu bar when it shows one.
+    // band of a frameless window and the window's menu bar.
     [[nodiscard]] QRect widget_geometry() const;
     // Puts bounds, visibility, enabling and the help tag on the widget.
     void apply();
     // Applies visibility and enabling again to every control of the window.
     void apply_window_wide();
+    // The window's content area grew by the amounts (negative: shrank):
+    // moves or stretches the control by its locked edges.
+    void follow_window_size(int grown_width, int grown_height);
 
     // Toolkit events; each answers whether the control used the event up.
     bool mouse_press(const QMouseEvent& event, bool second_click);

@@ -2,6 +2,7 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/base/Log.h"
+#include "store/library_store/LibraryFolders.h"
 
 #include <cstring>
 

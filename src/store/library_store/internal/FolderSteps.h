@@ -16,8 +16,4 @@ namespace movarn::store {
 // fw::IOException.
 void ensure_folder(fw::FolderItem folder);
 
-// In a library's cache or media folder, an old "Movie Library" takes the
-// name "All Videos" when there is none yet.
-void rename_legacy_videos_folder(const fw::FolderItem& folder);
-
 }
