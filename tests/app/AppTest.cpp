@@ -14,7 +14,11 @@
 #include "library/LibraryClass.h"
 #include "model/SidebarArtwork.h"
 #include "support/gui/FakeDesktop.h"
+#include "store/MessageServices.h"
 #include "ui/artwork/Catalogue.h"
+#include "ui/dialogs/ErrorWindow.h"
+#include "ui/toolkit/windows/CarbonDeclaresServices.h"
+#include "ui/toolkit/windows/OpenWindows.h"
 #include "util/Feedback.h"
 #include "ui/toolkit/windows/WindowManager.h"
 #include "util/HelperState.h"
@@ -148,24 +152,24 @@ TEST_F(UnhandledError, AnOpenMainWindowIsMovedOutOfSightAndTheFeedbackProgramSta
 TEST_F(UnhandledError, TheOpenWindowsAreHiddenAndThePreferencesMovedAwayBeforeTheReport)
 {
     namespace wm = WindowManager;
-    auto about = fw::make_window<fw::Window>();
+    auto import_window = fw::make_window<fw::Window>();
     auto prefs = fw::make_window<fw::Window>();
-    about->Show();
+    import_window->Show();
     prefs->Show();
-    wm::register_window(wm::Managed::AboutWindow, { .instance = [&] { return about.get(); } });
+    wm::register_window(wm::Managed::ImportWindow, { .instance = [&] { return import_window.get(); } });
     wm::register_window(wm::Managed::PrefsWindow, { .instance = [&] { return prefs.get(); } });
-    wm::state().AboutWindow_open = true;
+    wm::state().ImportWindow_open = true;
     Variables::helpers().PrefsWinOpen = true;
-    bool about_seen_at_close = true;
+    bool import_seen_at_close = true;
     bool prefs_seen_at_close = true;
     int prefs_top_at_close = 0;
-    about->CloseEvent = [&] { about_seen_at_close = about->Visible(); };
+    import_window->CloseEvent = [&] { import_seen_at_close = import_window->Visible(); };
     prefs->CloseEvent = [&] {
         prefs_seen_at_close = prefs->Visible();
         prefs_top_at_close = prefs->Top();
     };
     fw::guarded([] { throw fw::NilObjectException("late"); });
-    EXPECT_FALSE(about_seen_at_close);
+    EXPECT_FALSE(import_seen_at_close);
     EXPECT_FALSE(prefs_seen_at_close);
     EXPECT_EQ(prefs_top_at_close, -1000000);
     EXPECT_TRUE(crash_report().starts_with("NilObject\nlate\n"));
@@ -173,7 +177,14 @@ TEST_F(UnhandledError, TheOpenWindowsAreHiddenAndThePreferencesMovedAwayBeforeTh
 
 TEST_F(UnhandledError, ALibraryThatCannotBeFoundEndsTheProgramQuietly)
 {
+    auto import_window = fw::make_window<fw::Window>();
+    import_window->Show();
+    WindowManager::register_window(WindowManager::Managed::ImportWindow, { .instance = [&] { return import_window.get(); } });
+    WindowManager::state().ImportWindow_open = true;
+    bool seen_at_close = true;
+    import_window->CloseEvent = [&] { seen_at_close = import_window->Visible(); };
     fw::guarded([] { throw library::LibraryNotFoundException(); });
+    EXPECT_FALSE(seen_at_close) << "hidden before the quit";
     EXPECT_FALSE(app().crashing());
     EXPECT_TRUE(Variables::helpers().IsAppQuitting);
     EXPECT_FALSE(std::filesystem::exists(program_folder().NativePath() + "/.crash_report.txt"));
@@ -251,4 +262,21 @@ TEST_F(AppFixture, SidebarPicturesAreTheCataloguesOneObjectPerName)
     EXPECT_EQ(pictures.TrashIcon(), trash) << "the same object at every call";
     EXPECT_EQ(*trash, artwork::catalogue().picture(artwork::PictureName::TrashIcon));
     EXPECT_NE(pictures.FullTrashIcon(), trash);
+}
+
+TEST_F(AppFixture, TheStoresMessagesReachTheMessageWindowAndTheDialogsReachTheDesktop)
+{
+    movarn::test::FakeDesktop desktop;
+    desktop.screen_list = { { 0, 0, 1440, 900, 0, 22, 1440, 878 } };
+    desktop.frontmost = false;
+    const fw::ScopedOverride scoped(fw::desktop_in_use, desktop);
+    app::register_services(app());   // over the fixture's fakes
+    ui::carbon_declares().NotifyStart("");
+    ui::carbon_declares().NotifyStart("");
+    EXPECT_EQ(desktop.attention_requests, 1);
+    EXPECT_FALSE(ui::carbon_declares().GetIsAppFrontmost());
+    store::messages().ShowMessage("library not found", "Archive");
+    const auto shown = ui::open_window_of<dialogs::ErrorWindow>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->InfoText1->Text(), "Library not found");
 }
