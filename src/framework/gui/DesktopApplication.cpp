@@ -5,6 +5,7 @@
 #include "framework/gui/Window.h"
 #include "framework/gui/backend/GuiState.h"
 #include "framework/gui/backend/PlatformChoice.h"
+#include "framework/gui/backend/WindowPeer.h"
 #include "framework/runtime/ExceptionGuard.h"
 #include "framework/runtime/backend/ApplicationAccess.h"
 #include "framework/runtime/backend/ApplicationFactory.h"
@@ -70,9 +71,13 @@ void DesktopApplication::Quit()
     auto newest_first = m_state->windows;
     std::reverse(newest_first.begin(), newest_first.end());
     for (const auto& window : newest_first) {
-        window->Close();
-        if (!window->is_closed())
+        if (window->is_closed())
+            continue;
+        bool keep = false;
+        backend::dispatch([&] { keep = backend::WindowAccess::cancel_close(*window, true); });
+        if (keep)
             return;
+        window->Close();
     }
     Application::Quit(0);
 }

@@ -34,9 +34,10 @@ public:
     // The live one, or nullptr.
     [[nodiscard]] static DesktopApplication* current();
 
-    // Asks every open window to close, newest first, and ends the loop with
-    // exit code 0 once all of them have closed. Quit(code) ends the loop at
-    // once.
+    // Asks every open window to close, newest first (CancelClose with
+    // app_quitting true), and closes it; the first window that refuses ends
+    // the request with the loop running. Once all have closed the loop ends
+    // with exit code 0. Quit(code) ends the loop at once.
     void Quit();
     using Application::Quit;
 

@@ -332,7 +332,7 @@ void Window::Event_Moved() { Moved(); }
 void Window::Event_Resized() { Resized(); }
 void Window::Event_EnableMenuItems() { EnableMenuItems(); }
 bool Window::Event_KeyDown(const std::string& key) { return KeyDown(key); }
-bool Window::Event_CancelClose() { return CancelClose(); }
+bool Window::Event_CancelClose(bool app_quitting) { return CancelClose(app_quitting); }
 void Window::Event_FramePaint(Graphics& g) { FramePaint(g); }
 void Window::Event_FrameMouseDown(int x, int y) { FrameMouseDown(x, y); }
 void Window::Event_FrameDoubleClick(int x, int y) { FrameDoubleClick(x, y); }

@@ -191,9 +191,10 @@ public:
     Event<void()> Resized;
     Event<void()> EnableMenuItems;
     Event<bool(const std::string& key)> KeyDown;
-    // The desktop asks to close the window (its close button, Alt+F4):
-    // answering true keeps it open.
-    Event<bool()> CancelClose;
+    // The window is asked to close: by the desktop (its close button,
+    // Alt+F4) or, with app_quitting true, by the application's Quit().
+    // Answering true keeps it open. Close() itself is never refused.
+    Event<bool(bool app_quitting)> CancelClose;
     // The band of a frameless window, in its own coordinates.
     Event<void(Graphics& g)> FramePaint;
     Event<void(int x, int y)> FrameMouseDown;
@@ -209,7 +210,7 @@ protected:
     virtual void Event_Resized();
     virtual void Event_EnableMenuItems();
     virtual bool Event_KeyDown(const std::string& key);
-    virtual bool Event_CancelClose();
+    virtual bool Event_CancelClose(bool app_quitting);
     virtual void Event_FramePaint(Graphics& g);
     virtual void Event_FrameMouseDown(int x, int y);
     virtual void Event_FrameDoubleClick(int x, int y);

@@ -260,8 +260,10 @@ void ErrorWindow::Window_Close()
     Variables::helpers().ErrorModalWinOpen = false;
 }
 
-bool ErrorWindow::Event_CancelClose()
+bool ErrorWindow::Event_CancelClose(bool app_quitting)
 {
+    if (app_quitting)
+        return false;
     for (fw::PushButton* button : { OKButton, UpgradeButton }) {
         if (button->Cancel() && button->Visible()) {
             button->Push();

@@ -58,8 +58,9 @@ public:
     void FocusTimer_Action();
 
 protected:
-    // The desktop's close request (Alt+F4) presses the Escape button.
-    bool Event_CancelClose() override;
+    // The desktop's close request (Alt+F4) presses the Escape button; the
+    // program's quit closes the message as it is.
+    bool Event_CancelClose(bool app_quitting) override;
     void Event_Activate() override;
 
 private:

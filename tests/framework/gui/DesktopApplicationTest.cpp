@@ -3,6 +3,7 @@
 #include "framework/gui/DesktopApplication.h"
 #include "framework/gui/Window.h"
 #include "framework/gui/backend/PlatformChoice.h"
+#include "framework/runtime/Timer.h"
 #include "support/gui/FakeDesktop.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,41 @@ TEST(DesktopApplication, QuitClosesTheWindowsNewestFirstThenEndsTheLoopWithZero)
     EXPECT_EQ(closed, (std::vector<std::string> { "newer", "older" }));
     EXPECT_TRUE(app.windows().empty());
     EXPECT_EQ(app.run(), 0);
+}
+
+TEST(DesktopApplication, AWindowThatRefusesToCloseKeepsTheLoopRunningAndIsAskedAgainAtTheNextQuit)
+{
+    auto& app = *fw::DesktopApplication::current();
+    std::vector<std::string> asked;
+    bool refuse = true;
+    auto older = fw::make_window<fw::Window>();
+    auto newer = fw::make_window<fw::Window>();
+    older->CancelClose = [&](bool app_quitting) {
+        asked.push_back(app_quitting ? "older, quitting" : "older");
+        return refuse;
+    };
+    newer->CancelClose = [&](bool app_quitting) {
+        asked.push_back(app_quitting ? "newer, quitting" : "newer");
+        return false;
+    };
+    app.Quit();
+    EXPECT_EQ(asked, (std::vector<std::string> { "newer, quitting", "older, quitting" }));
+    EXPECT_TRUE(newer->is_closed());
+    EXPECT_FALSE(older->is_closed());
+
+    bool loop_ran = false;
+    fw::Timer again;
+    again.SetPeriod(0);
+    again.Action = [&] {
+        loop_ran = true;
+        refuse = false;
+        app.Quit();
+    };
+    again.SetMode(fw::TimerMode::Single);
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_TRUE(loop_ran) << "the refused quit left the loop running";
+    EXPECT_EQ(asked.back(), "older, quitting");
+    EXPECT_TRUE(older->is_closed());
 }
 
 TEST(DesktopApplication, DocumentsAreTheArgumentsThatAreNotOptions)

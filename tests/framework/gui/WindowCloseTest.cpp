@@ -55,7 +55,8 @@ TEST(WindowClose, TheDesktopsCloseRequestKeepsTheWindowWhenCancelCloseAnswersTru
     for (const bool keep : { true, false }) {
         auto window = fw::make_window<Dialog>();
         int asked = 0;
-        window->CancelClose = [&] {
+        window->CancelClose = [&](bool app_quitting) {
+            EXPECT_FALSE(app_quitting);
             ++asked;
             return keep;
         };

@@ -4,6 +4,7 @@
 #include "framework/base/ProgramContext.h"
 #include "framework/base/Replaceable.h"
 #include "framework/base/Saturate.h"
+#include "framework/gui/DesktopApplication.h"
 #include "framework/gui/Graphics.h"
 #include "framework/gui/Picture.h"
 #include "framework/launch/LaunchServices.h"
@@ -373,6 +374,17 @@ TEST_F(ErrorWindowTest, TheDesktopsCloseRequestPressesTheEscapeButton)
     driver.ask_to_close(*welcome);
     EXPECT_TRUE(welcome->is_closed());
     EXPECT_EQ(journal, (Journal { "clear_finding_movies", "MenuShowSidebar" })) << "its Cancel declined the offer";
+}
+
+TEST_F(ErrorWindowTest, TheProgramsQuitClosesTheMessageWithoutPressingAButton)
+{
+    auto welcome = show("welcome");
+    let_the_window_settle();
+    fw::DesktopApplication& app = *fw::DesktopApplication::current();
+    app.Quit();
+    ASSERT_TRUE(welcome->is_closed());
+    ASSERT_TRUE(journal.empty()) << "neither the offer nor its Cancel ran";
+    EXPECT_EQ(app.run(), 0) << "the quit went through";
 }
 
 TEST_F(ErrorWindowTest, WhileOpenItCountsAsTheOpenModalMessage)

@@ -14,7 +14,7 @@
 #include <vector>
 
 // Pictures of messages to look at: the window as the user sees it.
-TEST(MessageScreenshots, SavesTheWelcomeTheRulesProblemAndTheMinimumVersion)
+TEST(MessageScreenshots, SavesTheWelcomeTheRulesProblemTheMinimumVersionAndADamagedLibrary)
 {
     struct Case {
         const char* key;
@@ -25,6 +25,7 @@ TEST(MessageScreenshots, SavesTheWelcomeTheRulesProblemAndTheMinimumVersion)
         { "welcome", "", "message-welcome" },
         { "reject all", "", "message-reject-all" },
         { "minimum version", "7.02", "message-minimum-version" },
+        { "damaged library", "Movarn Library (damaged 2026-12-17 10-00-00)", "message-damaged-library" },
     };
     fw::ScopedProgramContext context;
     const movarn::test::ScopedDesktopIconTheme icons;

@@ -105,7 +105,7 @@ void WindowWidget::closeEvent(QCloseEvent* event)
     if (!peer)
         return;
     bool keep = false;
-    dispatch([&] { keep = WindowAccess::cancel_close(peer->owner); });
+    dispatch([&] { keep = WindowAccess::cancel_close(peer->owner, false); });
     if (keep) {
         event->ignore();
         return;

@@ -130,7 +130,7 @@ struct WindowAccess {
     static void deactivate(Window& w) { w.Event_Deactivate(); }
     static bool key_down(Window& w, const std::string& key) { return w.Event_KeyDown(key); }
     static void paint(Window& w, Graphics& g) { w.Event_Paint(g); }
-    static bool cancel_close(Window& w) { return w.Event_CancelClose(); }
+    static bool cancel_close(Window& w, bool app_quitting) { return w.Event_CancelClose(app_quitting); }
     static void frame_paint(Window& w, Graphics& g) { w.Event_FramePaint(g); }
     static void frame_mouse_down(Window& w, int x, int y) { w.Event_FrameMouseDown(x, y); }
     static void frame_double_click(Window& w, int x, int y) { w.Event_FrameDoubleClick(x, y); }
