@@ -105,7 +105,6 @@ void ImportManager_FolderProcessor::Event_Run()
             fw::yield();
         }
         if (cancel || !node) {
-            m_hierarchy.clear();
             item_mutex.Leave();
             break;
         }
@@ -113,7 +112,8 @@ void ImportManager_FolderProcessor::Event_Run()
         walk(*node);
         fw::yield();
     }
-    m_hierarchy.clear();
+
+    m_hierarchy.clear();   // a canceled walk left its levels open
     m_mount_points.reset();
     processing = false;
 }

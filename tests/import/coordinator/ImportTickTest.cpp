@@ -70,6 +70,8 @@ TEST_F(ImportTick, TheRingNeverFillsTheSlotBeforeTheOneTakenNext)
     EXPECT_EQ(manager->process_new_insert_index, 38) << "slots 0 to 37 are filled";
     EXPECT_EQ(helper_view().insert_index(), 38);
     EXPECT_EQ(manager->pending.size(), 7u);
+    workers_done();
+    manager->processor_finished(*manager->folder_processor);
     EXPECT_EQ(helper_view().queue_command(), 0) << "files still wait";
 }
 
