@@ -29,26 +29,38 @@ constexpr int kTopFolders = 100;
 constexpr int kSubfolders = 100;   // in each top folder: 10,000 folders in all
 constexpr int kFilesPerFolder = 10;   // 100,000 files
 
-// The tree, made once for the run below the temporary folder: folders of
-// empty ".mov" files (too small to be videos, so the intake drops them at
-// once and the walk itself is measured).
-const std::string& tree()
-{
-    static const std::string root = [] {
+// The tree, made once for the run below the temporary folder and removed
+// at its end: folders of empty ".mov" files (each is read in full, but too
+// small to be a video, so the intake drops it at once and the walk itself
+// is measured).
+class Tree final {
+public:
+    Tree()
+    {
         std::string pattern = (std::filesystem::temp_directory_path() / "movarn-walk-XXXXXX").string();
-        const std::string made = ::mkdtemp(pattern.data());
+        m_root = ::mkdtemp(pattern.data());
         for (int top = 0; top < kTopFolders; ++top) {
             for (int sub = 0; sub < kSubfolders; ++sub) {
-                const std::string folder = made + "/t" + std::to_string(top) + "/s" + std::to_string(sub);
+                const std::string folder = m_root + "/t" + std::to_string(top) + "/s" + std::to_string(sub);
                 std::filesystem::create_directories(folder);
                 for (int file = 0; file < kFilesPerFolder; ++file)
                     std::ofstream(folder + "/clip " + std::to_string(file) + ".mov").close();
             }
         }
-        std::atexit([] { std::filesystem::remove_all(tree()); });
-        return made;
-    }();
-    return root;
+    }
+    ~Tree() { std::filesystem::remove_all(m_root); }
+    Tree(const Tree&) = delete;
+    Tree& operator=(const Tree&) = delete;
+    [[nodiscard]] const std::string& root() const { return m_root; }
+
+private:
+    std::string m_root;
+};
+
+const std::string& tree()
+{
+    static const Tree made;
+    return made.root();
 }
 
 class NoOwner final : public import::ImportWorkerOwner { };

@@ -10,6 +10,8 @@
 #include "model/ModelState.h"
 
 #include <algorithm>
+#include <deque>
+#include <map>
 
 namespace movarn::import {
 
@@ -39,19 +41,28 @@ bool rules_in_force(std::int32_t source)
     return library && library->file_filter && library->file_filter->enable_rules && import_source::judged_by_rules(source);
 }
 
+// What a read of a folder needs to know, copied for the worker pool.
+struct ReadSettings {
+    std::shared_ptr<const core::SortedCFStringList> extensions;
+    bool paste { false };
+    bool any_extension { false };   // a paste from one of the program's own libraries
+    bool hidden_files_wanted { false };
+};
+
 // The entries of a folder, with the details and fingerprints of the files
-// that the intake may take. Runs on the worker pool: it gets copies of what
-// it needs and touches no program state.
-std::optional<std::vector<WalkEntry>> read_entries(const std::string& path,
-    const std::shared_ptr<const core::SortedCFStringList>& extensions, bool paste, bool any_extension, bool hidden_files_wanted)
+// that the intake may take (none in a hidden folder unless hidden files
+// are wanted). Runs on the worker pool: it gets copies of what it needs
+// and touches no program state.
+std::optional<std::vector<WalkEntry>> read_entries(const std::string& path, const ReadSettings& settings, bool hidden)
 {
+    const bool files_wanted = settings.hidden_files_wanted || !hidden;
     const auto wanted = [&](std::string_view name, fw::EntryType type) {
-        if (type != fw::EntryType::file && type != fw::EntryType::symbolic_link)
+        if (!files_wanted || (type != fw::EntryType::file && type != fw::EntryType::symbolic_link))
             return false;
-        if (!hidden_files_wanted && is_hidden_name(name))
+        if (!settings.hidden_files_wanted && is_hidden_name(name))
             return false;
-        const std::string_view extension = name_extension(name, paste ? 7 : 6);
-        return !extension.empty() && (any_extension || (extensions && extensions->string_exists(extension)));
+        const std::string_view extension = name_extension(name, settings.paste ? 7 : 6);
+        return !extension.empty() && (settings.any_extension || (settings.extensions && settings.extensions->string_exists(extension)));
     };
     std::optional<std::vector<fw::FolderEntry>> entries = fw::read_folder_entries(path, wanted);
     if (!entries)
@@ -61,7 +72,7 @@ std::optional<std::vector<WalkEntry>> read_entries(const std::string& path,
     for (fw::FolderEntry& entry : *entries) {
         WalkEntry item { std::move(entry), std::nullopt };
         const auto& details = item.entry.details;
-        if (details && item.entry.type == fw::EntryType::file && (paste || details->size >= kSmallestVideo)) {
+        if (details && item.entry.type == fw::EntryType::file && (settings.paste || details->size >= kSmallestVideo)) {
             const fw::FileReference file { path + "/" + item.entry.name, details->device, details->inode };
             item.file_hash = Core_Carbon::FSRef_file_hash(file, details->size);
         }
@@ -74,6 +85,39 @@ std::optional<std::vector<WalkEntry>> read_entries(const std::string& path,
 std::string child_path(const std::string& folder, const std::string& name)
 {
     return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+// Folders read in one call to the worker pool at most.
+constexpr std::size_t kReadAheadFolders = 64;
+constexpr std::size_t kReadAheadEntries = 4'096;
+
+// Reads the folder and, while the budget lasts, the plain folders below it
+// breadth first (no links, no other file system that the walk would not
+// enter), so that the walk of a tree of small folders does not wait for the
+// pool once per folder. Runs on the worker pool.
+std::map<std::string, std::optional<std::vector<WalkEntry>>> read_ahead(const std::string& path, bool hidden,
+    const ReadSettings& settings, const std::optional<fw::MountPoints>& mounts, bool below_too)
+{
+    std::map<std::string, std::optional<std::vector<WalkEntry>>> read;
+    std::deque<std::pair<std::string, bool>> waiting { { path, hidden } };
+    std::size_t entries = 0;
+    while (!waiting.empty() && read.size() < kReadAheadFolders && entries < kReadAheadEntries) {
+        auto [folder, folder_hidden] = std::move(waiting.front());
+        waiting.pop_front();
+        auto& listing = read[folder] = read_entries(folder, settings, folder_hidden);
+        if (!listing || !below_too)
+            continue;
+        entries += listing->size();
+        for (const WalkEntry& item : *listing) {
+            if (item.entry.type != fw::EntryType::folder)
+                continue;
+            const std::string sub = child_path(folder, item.entry.name);
+            const fw::MountPointKind mount = mounts ? mounts->kind_of(sub) : fw::MountPointKind::none;
+            if (mount != fw::MountPointKind::pseudo_file_system && mount != fw::MountPointKind::volume)
+                waiting.emplace_back(sub, folder_hidden || is_hidden_name(item.entry.name));
+        }
+    }
+    return read;
 }
 
 }
@@ -110,30 +154,39 @@ void ImportManager_FolderProcessor::Event_Run()
         }
         item_mutex.Leave();
         walk(*node);
+        m_read_ahead.clear();
         fw::yield();
     }
 
     m_hierarchy.clear();   // a canceled walk left its levels open
+    m_read_ahead.clear();
     m_mount_points.reset();
     processing = false;
 }
 
 std::optional<ImportManager_Folder> ImportManager_FolderProcessor::read_level(const std::string& path, bool hidden)
 {
-    std::shared_ptr<const core::SortedCFStringList> extensions = m_batch.filter.file_filter_accepted_extensions;
-    const bool paste = m_batch.import_source == import_source::paste;
-    const bool any_extension = paste && m_batch.importing_copy_is_owner;
-    const bool hidden_files_wanted = finder_show_all_files;
-    if (hidden && !hidden_files_wanted) {
-        // Nothing of a hidden folder is handed on: only its folders matter.
-        auto entries = fw::BlockingCall([path] { return read_entries(path, nullptr, false, false, false); });
-        if (!entries)
+    auto cached = m_read_ahead.find(path);
+    if (cached == m_read_ahead.end()) {
+        ReadSettings settings;
+        settings.extensions = m_batch.filter.file_filter_accepted_extensions;
+        settings.paste = m_batch.import_source == import_source::paste;
+        settings.any_extension = settings.paste && m_batch.importing_copy_is_owner;
+        settings.hidden_files_wanted = finder_show_all_files;
+        // Where the filter may keep the walk out of folders, reading ahead
+        // would read (and fingerprint) what is never walked.
+        const bool below_too = !rules_in_force(m_batch.import_source);
+        const std::optional<fw::MountPoints> mounts = m_mount_points;
+        auto read = fw::BlockingCall([path, hidden, settings, mounts, below_too] {
+            return read_ahead(path, hidden, settings, mounts, below_too);
+        });
+        m_read_ahead.merge(read);
+        cached = m_read_ahead.find(path);
+        if (cached == m_read_ahead.end())
             return std::nullopt;
-        return ImportManager_Folder { path, std::move(*entries), 0, true, false };
     }
-    auto entries = fw::BlockingCall([path, extensions, paste, any_extension, hidden_files_wanted] {
-        return read_entries(path, extensions, paste, any_extension, hidden_files_wanted);
-    });
+    std::optional<std::vector<WalkEntry>> entries = std::move(cached->second);
+    m_read_ahead.erase(cached);
     if (!entries)
         return std::nullopt;
     return ImportManager_Folder { path, std::move(*entries), 0, hidden, false };

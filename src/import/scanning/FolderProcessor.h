@@ -7,6 +7,7 @@
 #include "import/scanning/ProcessingThread.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,8 @@ private:
 
     ImportBatch& m_batch;
     std::vector<ImportManager_Folder> m_hierarchy;
+    // Folders read ahead of the walk, by path (none: could not be read).
+    std::map<std::string, std::optional<std::vector<WalkEntry>>> m_read_ahead;
     std::optional<fw::MountPoints> m_mount_points;
     // Per queued folder.
     bool m_system_volume { false };
