@@ -1,4 +1,5 @@
 #include "ImportBatchTest.h"
+#include "core/ProgramFolder.h"
 #include "import/exchange/JobFileLayout.h"
 #include "import/scanning/Candidate.h"
 #include "model/ModelState.h"
@@ -99,9 +100,12 @@ TEST_F(UpdaterSlots, ALibraryThatMovesFilesGetsAFreeMovingFolder)
 
 TEST_F(UpdaterSlots, SkippingTheFileInHandEndsItsHelperAndRemovesWhatItWrote)
 {
+    const std::string thumbnails = core::program_folder().NativePath() + "/Library Caches/" + current->name + "/All Videos";
+    std::filesystem::create_directories(thumbnails);
     one_taken_file(status::kReading);
     ASSERT_EQ(names.size(), 1u) << "the file is shown";
     std::ofstream(copy_in_library()) << "partial";
+    std::ofstream(thumbnails + "/clip.mov") << "thumbnail";
     manager->skip();
     tick();
     EXPECT_EQ(helpers->killed, (std::vector<std::int32_t> { helpers->helpers[0]->pid }));
@@ -110,6 +114,7 @@ TEST_F(UpdaterSlots, SkippingTheFileInHandEndsItsHelperAndRemovesWhatItWrote)
     EXPECT_TRUE(errors.empty()) << "a skipped file is no error";
     EXPECT_EQ(helper_view().status(0), 0);
     EXPECT_FALSE(std::filesystem::exists(copy_in_library()));
+    EXPECT_FALSE(std::filesystem::exists(thumbnails + "/clip.mov"));
     EXPECT_FALSE(manager->skipping);
 }
 
