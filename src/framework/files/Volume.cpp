@@ -126,9 +126,17 @@ const VolumeTable& system_table()
 
 constinit Replaceable<const VolumeTable> volume_table_in_use { system_table };
 
-std::vector<VolumeEntry> volumes_from_mountinfo(std::string_view mountinfo)
+namespace {
+
+struct Mount {
+    std::string mount_point;
+    bool pseudo;
+};
+
+// The mounts of a table in the form /proc/self/mountinfo has, in its order.
+std::vector<Mount> mounts_from_mountinfo(std::string_view mountinfo)
 {
-    std::vector<VolumeEntry> volumes { { std::string(kStartupVolumeName), "/" } };
+    std::vector<Mount> mounts;
     std::size_t start = 0;
     while (start < mountinfo.size()) {
         const std::size_t end = std::min(mountinfo.find('\n', start), mountinfo.size());
@@ -137,14 +145,61 @@ std::vector<VolumeEntry> volumes_from_mountinfo(std::string_view mountinfo)
         const auto separator = std::find(fields.begin(), fields.end(), "-");
         if (fields.size() < 5 || separator == fields.end() || separator + 1 == fields.end())
             continue;
-        const std::string mount_point = unescape(fields[4]);
-        if (is_pseudo(*(separator + 1)) || mount_point == "/" || !holds_volumes(mount_point))
+        mounts.push_back({ unescape(fields[4]), is_pseudo(*(separator + 1)) });
+    }
+    return mounts;
+}
+
+std::string read_system_mountinfo()
+{
+    std::string text;
+    const int fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return text;
+    char buffer[16384];
+    ssize_t got;
+    while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(got));
+    ::close(fd);
+    return text;
+}
+
+}
+
+std::vector<VolumeEntry> volumes_from_mountinfo(std::string_view mountinfo)
+{
+    std::vector<VolumeEntry> volumes { { std::string(kStartupVolumeName), "/" } };
+    for (const Mount& mount : mounts_from_mountinfo(mountinfo)) {
+        if (mount.pseudo || mount.mount_point == "/" || !holds_volumes(mount.mount_point))
             continue;
         // A later mount on the same folder hides the earlier one.
-        std::erase_if(volumes, [&mount_point](const VolumeEntry& v) { return v.mount_point == mount_point; });
-        volumes.push_back({ backend::last_component(mount_point), mount_point });
+        std::erase_if(volumes, [&mount](const VolumeEntry& v) { return v.mount_point == mount.mount_point; });
+        volumes.push_back({ backend::last_component(mount.mount_point), mount.mount_point });
     }
     return volumes;
+}
+
+MountPoints MountPoints::of_system()
+{
+    return from_mountinfo(read_system_mountinfo());
+}
+
+MountPoints MountPoints::from_mountinfo(std::string_view mountinfo)
+{
+    MountPoints points;
+    for (Mount& mount : mounts_from_mountinfo(mountinfo))
+        points.m_pseudo[std::move(mount.mount_point)] = mount.pseudo;   // the later mount hides the earlier
+    return points;
+}
+
+MountPointKind MountPoints::kind_of(std::string_view folder) const
+{
+    if (folder != "/" && volume_name_at(folder))
+        return MountPointKind::volume;
+    const auto found = m_pseudo.find(folder);
+    if (found == m_pseudo.end())
+        return MountPointKind::none;
+    return found->second ? MountPointKind::pseudo_file_system : MountPointKind::folder;
 }
 
 int VolumeCount()

@@ -5,6 +5,8 @@
 #include "framework/files/FolderItem.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,5 +81,25 @@ private:
 // The system's mount table in the form /proc/self/mountinfo has, turned into
 // volumes by the rules above. Exposed for tests of those rules.
 [[nodiscard]] std::vector<VolumeEntry> volumes_from_mountinfo(std::string_view mountinfo);
+
+// What a folder is as a mount point: none; the mount point of a pseudo
+// file system (/proc, /sys, ...); the root of a volume (see above; the
+// startup volume's "/" aside); or another mount, which stands for a folder
+// of the volume that holds it (a separate /home).
+enum class MountPointKind { none, pseudo_file_system, volume, folder };
+
+// The mount points of the system as they stood when read, for walks that
+// must not wander into pseudo file systems or into other volumes. Whether
+// a mount point is a volume is asked of the volume table in use.
+class MountPoints final {
+public:
+    [[nodiscard]] static MountPoints of_system();
+    [[nodiscard]] static MountPoints from_mountinfo(std::string_view mountinfo);
+    // The folder as an absolute path, links resolved, no trailing slash.
+    [[nodiscard]] MountPointKind kind_of(std::string_view folder) const;
+
+private:
+    std::map<std::string, bool, std::less<>> m_pseudo;   // mount point: whether its file system is a pseudo one
+};
 
 }

@@ -49,23 +49,6 @@ bool folder_found(const fw::FileReference& start, std::int32_t depth, std::int32
     return false;
 }
 
-// Whether a top-level folder of a system volume is a support folder: the
-// system's own folders on a Linux or Mac layout, everything but the user
-// folders on a Windows one, and any folder of a volume that cannot be found.
-bool top_level_support(std::string_view name, const std::string& volume_root)
-{
-    if (volume_root.empty())
-        return true;
-    const fw::FolderItem root(volume_root);
-    if (!root.Exists())
-        return true;
-    if (has_linux_layout(root))
-        return is_linux_system_folder(name);
-    const std::optional<fw::FolderItem> windows = root.TrueChild("Windows");
-    if (windows && (windows->Exists() || windows->IsSymbolicLink()))
-        return !is_user_folder(name);
-    return is_mac_system_folder(name);
-}
 
 }
 
@@ -164,7 +147,7 @@ bool FolderWalkFilter::root_is_support()
                 break;
             }
             if (file_filter_is_system_volume && level == 1) {
-                file_filter_root_is_support = top_level_support(name, volume_root) ? 1 : 0;
+                file_filter_root_is_support = top_level_support_folder(name, volume_root) ? 1 : 0;
                 break;
             }
             if (file_filter_is_system_volume && level == 3 && is_library_folder(name)

@@ -67,4 +67,23 @@ bool is_library_folder(std::string_view name)
     return name == "Library";
 }
 
+
+// Whether a top-level folder of a system volume is a support folder: the
+// system's own folders on a Linux or Mac layout, everything but the user
+// folders on a Windows one, and any folder of a volume that cannot be found.
+bool top_level_support_folder(std::string_view name, const std::string& volume_root)
+{
+    if (volume_root.empty())
+        return true;
+    const fw::FolderItem root(volume_root);
+    if (!root.Exists())
+        return true;
+    if (has_linux_layout(root))
+        return is_linux_system_folder(name);
+    const std::optional<fw::FolderItem> windows = root.TrueChild("Windows");
+    if (windows && (windows->Exists() || windows->IsSymbolicLink()))
+        return !is_user_folder(name);
+    return is_mac_system_folder(name);
+}
+
 }

@@ -2,6 +2,7 @@
 
 #include "framework/files/FolderItem.h"
 
+#include <string>
 #include <string_view>
 
 // The kinds of folders that location rules name by a word: hidden folders
@@ -31,5 +32,10 @@ namespace movarn::import {
 [[nodiscard]] bool is_user_folder(std::string_view top_level_name);
 // a "Library" at depth 3 (inside a user's folder).
 [[nodiscard]] bool is_library_folder(std::string_view name);
+
+// Whether a top-level folder of a system volume is a support folder: the
+// system's own folders on a Linux or Mac layout, everything but the user
+// folders on a Windows one, and any folder of a volume that cannot be found.
+[[nodiscard]] bool top_level_support_folder(std::string_view name, const std::string& volume_root);
 
 }

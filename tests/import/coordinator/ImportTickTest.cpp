@@ -1,0 +1,229 @@
+#include "ImportBatchTest.h"
+#include "import/exchange/JobFileLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace status = movarn::import::slot_status;
+using movarn::test::ImportBatchTest;
+
+using namespace movarn;
+
+namespace {
+
+class ImportTick : public ImportBatchTest {
+protected:
+    // Queues files "f0" ... and moves them into the ring with one tick.
+    void queue_and_tick(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            queue_pending("/videos/f" + std::to_string(i) + ".mov", "f" + std::to_string(i) + ".mov", 100 + i);
+        tick();
+    }
+};
+
+TEST_F(ImportTick, FirstTickOfABatchClearsTheHeader)
+{
+    start_batch(1);
+    auto job = helper_view();
+    (void)job.set_queue_command(2);   // what an earlier batch may have left
+    (void)job.set_insert_index(7);
+    tick();
+    EXPECT_EQ(job.queue_command(), 0) << "the workers still find files";
+    EXPECT_EQ(job.insert_index(), 0);
+    EXPECT_EQ(job.take_index(), 0);
+    EXPECT_FALSE(manager->process_starting);
+    EXPECT_EQ(manager->Period(), import::ImportManager::kStartPeriod);
+    EXPECT_EQ(std::filesystem::status(job_file()).permissions() & std::filesystem::perms::all,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(ImportTick, PendingFilesFillTheRingAndTheLastOneTellsTheHelpersSo)
+{
+    start_batch(1);
+    tick();
+    workers_done();
+    queue_and_tick(3);
+    auto job = helper_view();
+    EXPECT_EQ(job.insert_index(), 3);
+    EXPECT_TRUE(manager->pending.empty());
+    for (int i = 0; i < 3; ++i) {
+        auto slot = job.slot(i);
+        ASSERT_TRUE(slot);
+        EXPECT_EQ(slot.value().path, "/videos/f" + std::to_string(i) + ".mov");
+        EXPECT_EQ(slot.value().free_name, "f" + std::to_string(i) + ".mov");
+        EXPECT_EQ(slot.value().status, 0);
+        EXPECT_EQ(manager->file_size_lut[static_cast<std::size_t>(i)], 100u + static_cast<unsigned>(i));
+        EXPECT_EQ(manager->file_type_lut[static_cast<std::size_t>(i)], 1);
+    }
+    EXPECT_EQ(job.queue_command(), 1) << "nothing waits and both workers have finished";
+    ASSERT_EQ(helpers->helpers.size(), 1u) << "one helper for three files while max_updaters is 0";
+}
+
+TEST_F(ImportTick, TheRingNeverFillsTheSlotBeforeTheOneTakenNext)
+{
+    start_batch(1);
+    tick();
+    ASSERT_EQ(manager->process_previous_access_index, 39);
+    queue_and_tick(45);
+    EXPECT_EQ(manager->process_new_insert_index, 38) << "slots 0 to 37 are filled";
+    EXPECT_EQ(helper_view().insert_index(), 38);
+    EXPECT_EQ(manager->pending.size(), 7u);
+    workers_done();
+    manager->processor_finished(*manager->folder_processor);
+    EXPECT_EQ(helper_view().queue_command(), 0) << "files still wait";
+}
+
+TEST_F(ImportTick, FinishedSlotsAreCountedAndFreed)
+{
+    start_batch(1);
+    tick();
+    queue_and_tick(3);
+    auto job = helper_view();
+    const std::int32_t pid = helpers->helpers.at(0)->pid;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(job.take(pid));
+    (void)job.set_status(0, status::kImported);
+    (void)job.set_status(1, -7);
+    (void)job.set_status(2, 5);
+    tick();
+    EXPECT_EQ(manager->num_imported, 1);
+    EXPECT_EQ(manager->num_errors, 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].code, -7) << "a code is passed on as it stands";
+    EXPECT_EQ(errors[0].path, "/videos/f1.mov");
+    EXPECT_EQ(errors[0].format, 1);
+    EXPECT_EQ(manager->file_size_progress_finished, 100u + 101u);
+    EXPECT_EQ(job.status(0), 0);
+    EXPECT_EQ(job.status(1), 0);
+    EXPECT_EQ(job.status(2), 5) << "an unknown status is left alone";
+    EXPECT_FALSE(manager->no_space_remaining) << "only -4 tests the space";
+}
+
+TEST_F(ImportTick, ASlotWhoseHelperIsGoneFailsWithMinusThree)
+{
+    start_batch(1);
+    tick();
+    queue_and_tick(1);
+    auto job = helper_view();
+    ASSERT_TRUE(job.take(12'345));   // no helper of this program has that pid
+    tick();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].code, status::kUpdaterEnded);
+    EXPECT_EQ(job.status(0), 0);
+    EXPECT_EQ(manager->file_size_progress_finished, 100u);
+}
+
+TEST_F(ImportTick, CancelFreesThePendingListOnceAndTellsTheHelpers)
+{
+    start_batch(1);
+    tick();
+    queue_and_tick(45);
+    manager->cancel();
+    tick();
+    EXPECT_TRUE(manager->pending.empty());
+    EXPECT_EQ(helper_view().queue_command(), 2);
+    EXPECT_TRUE(manager->canceling_performed_cleanup);
+    queue_pending("/videos/late.mov", "late.mov");
+    (void)helper_view().set_queue_command(0);
+    tick();
+    EXPECT_EQ(manager->pending.size(), 1u) << "the clean-up runs once per batch";
+    EXPECT_EQ(helper_view().queue_command(), 0);
+}
+
+TEST_F(ImportTick, ACancelWaitsForAHelperInAStepThatMustNotBeInterrupted)
+{
+    start_batch(1);
+    tick();
+    workers_done();
+    queue_and_tick(1);
+    auto job = helper_view();
+    const auto helper = helpers->helpers.at(0);
+    ASSERT_TRUE(job.take(helper->pid));
+    (void)job.set_status(0, status::kFinishing);
+    manager->cancel();
+    tick();
+    tick();
+    EXPECT_TRUE(helpers->killed.empty());
+    EXPECT_TRUE(manager->running()) << "the batch waits for the helper";
+    (void)job.set_status(0, status::kImported);
+    helper->alive = false;
+    tick();
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].result, -1);
+    EXPECT_EQ(completed[0].imported, 1);
+}
+
+TEST_F(ImportTick, TheBatchEndsAfterItsJobFileAndSemaphoresAreGone)
+{
+    start_batch(1);
+    tick();
+    workers_done();
+    queue_and_tick(1);
+    auto job = helper_view();
+    const auto helper = helpers->helpers.at(0);
+    ASSERT_TRUE(job.take(helper->pid));
+    (void)job.set_status(0, status::kImported);
+    helper->alive = false;
+    const auto names = manager->semaphore_names;
+    tick();
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].result, 1);
+    EXPECT_EQ(completed[0].imported, 1);
+    EXPECT_EQ(completed[0].errors, 0);
+    EXPECT_FALSE(completed[0].running_inside);
+    EXPECT_FALSE(completed[0].job_file_inside);
+    EXPECT_FALSE(fw::NamedSemaphore::open_existing(names.read)) << "removed before ImportCompleted";
+    EXPECT_FALSE(fw::NamedSemaphore::open_existing(names.write));
+    EXPECT_FALSE(manager->read_mutex);
+    EXPECT_EQ(manager->Mode(), fw::TimerMode::Off);
+}
+
+TEST_F(ImportTick, ABusyLockShortensThePeriodAndRetries)
+{
+    start_batch(1);
+    ASSERT_TRUE(manager->read_mutex->try_wait());   // a helper holds it
+    tick();
+    EXPECT_EQ(manager->Period(), import::ImportManager::kRetryPeriod);
+    EXPECT_TRUE(manager->process_starting) << "the first tick that gets the lock starts the batch";
+    (void)manager->read_mutex->post();
+    tick(10);
+    EXPECT_EQ(manager->Period(), import::ImportManager::kRunPeriod);
+    EXPECT_FALSE(manager->process_starting);
+    EXPECT_EQ(events, (std::vector<std::string> { "ImportStarting 1", "ImportStarting 1" }))
+        << "announced again by the tick that starts the batch";
+}
+
+TEST_F(ImportTick, ALockLeftTakenWithNoHelperRunningIsMadeAnew)
+{
+    start_batch(1);
+    tick();
+    workers_done();
+    ASSERT_TRUE(manager->read_mutex->try_wait());   // a helper died holding it
+    tick(10);
+    tick(1'000);
+    EXPECT_FALSE(manager->read_mutex->try_wait()) << "not before 2 s";
+    tick(1'100);
+    ASSERT_TRUE(manager->read_mutex);
+    ASSERT_TRUE(manager->read_mutex->try_wait()) << "made anew, free";
+    (void)manager->read_mutex->post();
+}
+
+TEST_F(ImportTick, AHelperThatKeepsFailingEndsTheBatchWithTheWaitingFilesFailed)
+{
+    helpers->refuse_to_start = true;
+    start_batch(1);
+    tick();
+    workers_done();
+    queue_and_tick(4);
+    for (int i = 0; i < 4; ++i)
+        tick();
+    ASSERT_EQ(errors.size(), 4u) << "the queued files fail";
+    for (const auto& error : errors)
+        EXPECT_EQ(error.code, status::kUpdaterEnded);
+    ASSERT_EQ(completed.size(), 1u) << "the batch ends instead of retrying forever";
+    EXPECT_EQ(completed[0].errors, 4);
+}
+
+}

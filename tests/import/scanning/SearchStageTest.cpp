@@ -1,0 +1,64 @@
+#include "ImportBatchTest.h"
+#include "support/EventLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using movarn::test::ImportBatchTest;
+using namespace movarn;
+
+namespace {
+
+// An index that covers one folder and reports what the test gives it.
+class FakeIndex final : public import::SearchIndex {
+public:
+    [[nodiscard]] bool covers(const std::string& folder) const override { return folder == covered; }
+    void search(const std::vector<std::string>& scopes, const std::function<void(const import::SearchResult&)>& found,
+        const std::function<bool()>&) override
+    {
+        asked = scopes;
+        for (const import::SearchResult& result : results)
+            found(result);
+    }
+
+    std::string covered;
+    std::vector<import::SearchResult> results;
+    std::vector<std::string> asked;
+};
+
+class SearchStage : public ImportBatchTest { };
+
+TEST_F(SearchStage, ACoveredFolderIsSearchedInsteadOfWalked)
+{
+    const fw::FolderItem found = video("indexed/found.mov", 30'000, 'f');
+    video("indexed/not reported.mov", 30'000, 'n');
+    const fw::FolderItem walked = video("plain/walked.mov", 30'000, 'w');
+    auto index = std::make_shared<FakeIndex>();
+    index->covered = item("Data", "indexed").NativePath();
+    index->results = {
+        { found.NativePath(), "found.mov", 30'000, 1 },
+        { found.NativePath(), "found.mov", 30'000, 1 },   // reported twice
+        { item("Data", "indexed/small.mov").NativePath(), "small.mov", 100, 1 },
+        { item("Data", "indexed/gone.mov").NativePath(), "gone.mov", 30'000, 1 },
+    };
+    manager->file_processor->search_index = index;
+    manager->import_items({ item("Data", "indexed"), item("Data", "plain") }, 1);
+    manager->SetEnabled(false);
+    manager->run();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((manager->file_processor->processing || manager->folder_processor->processing)
+        && std::chrono::steady_clock::now() < deadline)
+        test::let_time_pass(clock, 5);
+    ASSERT_FALSE(manager->folder_processor->processing);
+    EXPECT_EQ(index->asked, (std::vector<std::string> { index->covered }));
+    std::vector<std::string> paths;
+    for (const auto& node : manager->pending)
+        paths.push_back(node.slot.path);
+    EXPECT_EQ(paths, (std::vector<std::string> { found.NativePath(), walked.NativePath() }))
+        << "each result once, nothing small or gone, and the covered folder is not walked";
+    EXPECT_TRUE(manager->read_mutex->try_wait());
+    (void)manager->read_mutex->post();
+}
+
+}
