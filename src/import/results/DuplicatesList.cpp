@@ -12,12 +12,19 @@ namespace movarn::import {
 
 core::SortedHashList read_duplicates_list(const std::optional<fw::FolderItem>& file)
 {
-    core::SortedHashList list;
     if (!file || !file->Exists())
-        return list;
+        return {};
     core::HierarchyStream in(*file, 1);
     if (!in.stream)
-        return list;
+        return {};
+    core::SortedHashList list = read_duplicates_list(in);
+    in.close();
+    return list;
+}
+
+core::SortedHashList read_duplicates_list(core::HierarchyStream& in)
+{
+    core::SortedHashList list;
     try {
         while (!in.stream->EndOfFile()) {
             const std::uint64_t hash = in.stream->ReadUInt64();
@@ -37,7 +44,6 @@ core::SortedHashList read_duplicates_list(const std::optional<fw::FolderItem>& f
     } catch (const core::StringBinaryStreamException&) {
         fw::log(fw::LogLevel::Warn, "import", "the duplicates list ends inside an entry");
     }
-    in.close();
     return list;
 }
 

@@ -5,6 +5,10 @@
 
 #include <optional>
 
+namespace movarn::core {
+class HierarchyStream;
+}
+
 namespace movarn::import {
 
 // The duplicates list "Movarn Duplicates": files the scan found to be
@@ -17,5 +21,6 @@ namespace movarn::import {
 // the end of the file cuts short ends the reading with the entries before
 // it.
 [[nodiscard]] core::SortedHashList read_duplicates_list(const std::optional<fw::FolderItem>& file);
+[[nodiscard]] core::SortedHashList read_duplicates_list(core::HierarchyStream& in);
 
 }

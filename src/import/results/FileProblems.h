@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The file problems of a running batch. A file that could not be added goes
 // to the batch's unsupported list, with what a probe of the file reads of

@@ -7,6 +7,7 @@
 #include "import/results/ResultsState.h"
 #include "import/results/UpdateFiles.h"
 #include "model/ModelState.h"
+#include "model/MovieObject.h"
 
 namespace movarn::import {
 

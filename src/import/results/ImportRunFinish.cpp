@@ -1,5 +1,6 @@
 // After the lock: what the sidebar and the browser show, the batch's row,
 // the saving, and then the removal of the batch's files.
+#include "core/HierarchyStream.h"
 #include "framework/runtime/Thread.h"
 #include "import/results/DataFolderNames.h"
 #include "import/results/ImportRunSteps.h"

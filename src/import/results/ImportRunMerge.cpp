@@ -15,6 +15,7 @@
 #include "model/SidebarServices.h"
 
 #include <array>
+#include <span>
 
 namespace movarn::import {
 

@@ -88,12 +88,19 @@ void write_unsupported_entry(core::HierarchyStream& list, const UnsupportedEntry
 
 std::vector<std::shared_ptr<model::MovieObject>> read_unsupported_list(const std::optional<fw::FolderItem>& file)
 {
-    std::vector<std::shared_ptr<model::MovieObject>> videos;
     if (!file || !file->Exists())
-        return videos;
+        return {};
     core::HierarchyStream in(*file, 1);
     if (!in.stream)
-        return videos;
+        return {};
+    auto videos = read_unsupported_list(in);
+    in.close();
+    return videos;
+}
+
+std::vector<std::shared_ptr<model::MovieObject>> read_unsupported_list(core::HierarchyStream& in)
+{
+    std::vector<std::shared_ptr<model::MovieObject>> videos;
     try {
         (void)in.stream->ReadInt32();   // the list format; any value reads the same
         while (!in.stream->EndOfFile()) {
@@ -107,7 +114,6 @@ std::vector<std::shared_ptr<model::MovieObject>> read_unsupported_list(const std
     } catch (const core::StringBinaryStreamException&) {
         fw::log(fw::LogLevel::Warn, "import", "the unsupported list ends inside an entry");
     }
-    in.close();
     return videos;
 }
 

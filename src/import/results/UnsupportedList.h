@@ -46,5 +46,6 @@ void write_unsupported_entry(core::HierarchyStream& list, const UnsupportedEntry
 // short ends the reading with the videos before it.
 [[nodiscard]] std::vector<std::shared_ptr<model::MovieObject>> read_unsupported_list(
     const std::optional<fw::FolderItem>& file);
+[[nodiscard]] std::vector<std::shared_ptr<model::MovieObject>> read_unsupported_list(core::HierarchyStream& in);
 
 }

@@ -15,6 +15,7 @@
 #include "store/library_store/LibraryFolders.h"
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 
 namespace movarn::import {

@@ -110,7 +110,8 @@ TEST_F(FileProblemsTest, NoFreeSpaceGoesToTheProblemListsOnly)
     const fw::FileReference big = file("big.mov", "big");
     import::handle_file_error(big, -4, 0);
 
-    EXPECT_EQ(fs::file_size(data_file("Movarn Unsupported")), 4u);
+    ASSERT_TRUE(import::results_state().unsupported_file);
+    EXPECT_EQ(import::results_state().unsupported_file->stream->Length(), 4u);
     ASSERT_EQ(globals().file_errors.size(), 1u);
     EXPECT_EQ(globals().file_errors[0]->NativePath(), big.path);
     EXPECT_EQ(globals().file_error_names, (std::vector<std::string> { "" }));

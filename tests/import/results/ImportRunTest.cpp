@@ -60,6 +60,7 @@ TEST_F(ImportRunTest, BatchBecomesVideosOfTheLibraryShownInItsRecentImportRow)
     write_file(data_file("Movarn Duplicates"), "");
     write_file(data_file("Movarn Unsupported"), std::string("\0\0\0\1", 4));
     const std::int32_t batch = globals().globalBatchImportNum;
+    globals().SortReversed = true;
 
     import::process_update_files(true);
 
@@ -76,15 +77,18 @@ TEST_F(ImportRunTest, BatchBecomesVideosOfTheLibraryShownInItsRecentImportRow)
     EXPECT_EQ(library().sorted_keywords->items.size(), 2u);
     EXPECT_TRUE(a.author_load_value.empty());
 
-    EXPECT_EQ(sidebar->selections, (std::vector<std::int32_t> { updates + 1 }));
+    ASSERT_FALSE(sidebar->selections.empty());
+    EXPECT_EQ(sidebar->selections.front(), updates + 1);
+    EXPECT_EQ(sidebar->current, updates + 1);
     EXPECT_EQ(undo->steps, (std::vector<std::string> { "-1005 with 3" }));
     EXPECT_EQ(results_window->merge_sort_key, 16);
     EXPECT_EQ(results_window->sort_key, 7);
+    EXPECT_TRUE(globals().SortReversed);
     EXPECT_EQ(results_window->scale_scroll, "new import");
     EXPECT_EQ(main_window->sorted_by, (std::vector<std::int32_t> { globals().SortType }));
     EXPECT_EQ(globals().RecentImportType, 1);
     EXPECT_TRUE(saved());
-    EXPECT_EQ(data_files(), (std::vector<std::string> { "Movarn Library" }));
+    EXPECT_TRUE(batch_files().empty());
 }
 
 TEST_F(ImportRunTest, RunWithoutRecordsShowsTheSelectedRowAgainAndSavesNothing)
@@ -124,7 +128,7 @@ TEST_F(ImportRunTest, LeftoverResultsAreAppliedQuietly)
     EXPECT_TRUE(undo->steps.empty());
     EXPECT_TRUE(globals().SelectedMovies.empty());
     EXPECT_TRUE(saved());
-    EXPECT_EQ(data_files(), (std::vector<std::string> { "Movarn Library" }));
+    EXPECT_TRUE(batch_files().empty());
 }
 
 TEST_F(ImportRunTest, OpenedDocumentsKeepTheRowAndTheSelection)

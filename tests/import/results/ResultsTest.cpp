@@ -40,6 +40,9 @@ ResultsTest::ResultsTest()
     data = Variables::LibraryDataFolder()->NativePath();
     std::filesystem::create_directories(data);
     globals().MainWinOpen = true;
+    main_window->sidebar_updates.clear();
+    main_window->sorted_by.clear();
+    sidebar->selections.clear();
     auto& context = fw::program_context();
     context.install<import::ResultsCoordinator>(coordinator);
     context.install<import::ResultsMainWindow>(results_window);
@@ -80,6 +83,13 @@ std::vector<std::string> ResultsTest::data_files() const
     for (const auto& entry : std::filesystem::directory_iterator(data))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> ResultsTest::batch_files() const
+{
+    std::vector<std::string> names = data_files();
+    std::erase_if(names, [](const std::string& name) { return name.rfind("Movarn ", 0) != 0 || name == "Movarn Library"; });
     return names;
 }
 

@@ -36,7 +36,7 @@ public:
 
 // The main window's merge sort by file path (the one key a run asks for),
 // and a record of what a run asks of the window.
-class FakeResultsMainWindow final : public import::ResultsMainWindow {
+class FakeResultsMainWindow : public import::ResultsMainWindow {
 public:
     std::int32_t TempSortType() const override { return sort_key; }
     void SetTempSortType(std::int32_t key) override { sort_key = key; }
@@ -97,6 +97,8 @@ protected:
     [[nodiscard]] import::FileRecord record_of_new_file(const std::string& name, std::size_t size = 70'000) const;
     // The names of the files in the Data folder, sorted.
     [[nodiscard]] std::vector<std::string> data_files() const;
+    // Those of them a batch leaves: result files, lists and the job file.
+    [[nodiscard]] std::vector<std::string> batch_files() const;
     [[nodiscard]] static std::vector<std::string> display_names(const model::MovieDatabase& row);
 
     std::string data;
