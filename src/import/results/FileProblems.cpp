@@ -57,7 +57,7 @@ UnsupportedEntry entry_of_probe(const fw::MediaInfo& info, std::int32_t code)
 void record_without_space(const fw::FileReference& file)
 {
     const std::optional<fw::FolderItem> item = Core_Carbon::FSRef_to_folderItem(file);
-    if (!item)
+    if (!item || !item->Exists())
         return;
     Variables::State& globals = Variables::state();
     globals.file_errors.push_back(item);

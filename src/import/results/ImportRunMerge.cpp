@@ -59,8 +59,9 @@ bool merge_duplicates(const core::SortedHashList& duplicates)
     bool added = false;
     for (const auto* holder : { rows.front().get(), rows.back().get() }) {
         for (const auto& movie : holder->itemMovs) {
+            // 0: the file has no fingerprint (it is small, or was not read).
             std::int32_t position = 0;
-            if (duplicates.hash_exists(movie->hash, position))
+            if (movie->hash != 0 && duplicates.hash_exists(movie->hash, position))
                 added |= merge_duplicates_into(*movie, *duplicates.locations.at(static_cast<std::size_t>(position)));
             fw::yield();
         }

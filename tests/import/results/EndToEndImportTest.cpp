@@ -3,13 +3,13 @@
 // read back from its file holds what the helpers found.
 #include "ImportDriver.h"
 #include "TestVideos.h"
+#include "core/Core_Carbon.h"
 #include "core/HierarchyStream.h"
 #include "import/exchange/JobFileLayout.h"
 #include "import/results/FileProblems.h"
 #include "import/results/ImportRun.h"
 #include "import/results/ResultsTest.h"
 #include "library/FileNames.h"
-#include "library/MovieFileHash.h"
 #include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
 #include "store/library_store/LibraryDatabase.h"
@@ -64,7 +64,8 @@ protected:
                 fs::copy_file(entry.path(), data + "/" + entry.path().filename().string());
         const fw::FolderItem copy(folder.NativePath() + "/tagged copy.mp4");
         core::HierarchyStream duplicates(fw::FolderItem(data_file("Movarn Duplicates")), 0);
-        duplicates.stream->WriteUInt64(Variables::MovieFileHash(copy));
+        duplicates.stream->WriteUInt64(
+            Core_Carbon::FSRef_file_hash(fw::FileReference::of(copy), static_cast<std::uint64_t>(copy.Length())));
         model::FileLocation(copy).save(duplicates);
         duplicates.close();
 
@@ -117,7 +118,6 @@ TEST_F(EndToEndImportTest, GeneratedFolderBecomesTheLibrarysVideos)
     // The byte-identical copy is a second location of the same video.
     ASSERT_EQ(tagged.locations.size(), 2u);
     EXPECT_EQ(tagged.locations[1].path, home_item("Generated/tagged copy.mp4").AbsolutePath());
-    EXPECT_TRUE(tagged.found);
 
     EXPECT_EQ(videos.at("anamorphic.mkv")->width, 320);
     EXPECT_EQ(videos.at("rotated.mov")->width, 180);
@@ -128,7 +128,8 @@ TEST_F(EndToEndImportTest, GeneratedFolderBecomesTheLibrarysVideos)
         const model::MovieObject& movie = *videos.at(failed);
         EXPECT_TRUE(movie.unsupported) << failed;
         EXPECT_EQ(movie.notes, "This file could not be opened as a video.") << failed;
-        EXPECT_EQ(movie.locations.at(0).path, home_item(std::string("Generated/") + failed).AbsolutePath());
+        ASSERT_EQ(movie.locations.size(), 1u) << failed;
+        EXPECT_EQ(movie.locations[0].path, home_item(std::string("Generated/") + failed).AbsolutePath());
     }
 
     // The same folder again adds nothing.

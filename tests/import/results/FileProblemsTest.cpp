@@ -35,7 +35,7 @@ std::string titled_wave(const std::string& title)
 {
     const std::string format = little_endian(1, 2) + little_endian(1, 2) + little_endian(8'000, 4)
         + little_endian(16'000, 4) + little_endian(2, 2) + little_endian(16, 2);
-    const std::string info = "INFO" + chunk("INAM", title + std::string(1 + title.size() % 2, '\0'));
+    const std::string info = "INFO" + chunk("INAM", title + std::string(1 + (title.size() + 1) % 2, '\0'));
     return chunk("RIFF", "WAVE" + chunk("fmt ", format) + chunk("LIST", info) + chunk("data", std::string(1'600, '\0')));
 }
 
@@ -107,7 +107,7 @@ TEST_F(FileProblemsTest, FailedProbeListsTheNoteAndTurnsTheProbeOff)
 // is off for the rest of the batch.
 TEST_F(FileProblemsTest, NoFreeSpaceGoesToTheProblemListsOnly)
 {
-    const fw::FileReference big = file("big.mov", "big");
+    const fw::FileReference big = file("big.wav", titled_wave("Big"));
     import::handle_file_error(big, -4, 0);
 
     ASSERT_TRUE(import::results_state().unsupported_file);

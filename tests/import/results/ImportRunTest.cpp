@@ -1,6 +1,7 @@
 #include "import/results/ImportRun.h"
 
 #include "core/HierarchyStream.h"
+#include "core/SortedList.h"
 #include "framework/base/Exceptions.h"
 #include "framework/runtime/CriticalSection.h"
 #include "import/results/ResultsState.h"
@@ -158,15 +159,19 @@ TEST_F(ImportRunTest, FileFoundAgainIsMergedAndTheDuplicatesRowShown)
     held->hash = 77;
     held->missing = true;
     held->locations.emplace_back("Computer:Movies:held.mov");
-    library().itemMovs = { held };
-    library().itemNums = { 0 };
+    // A video without a fingerprint matches nothing.
+    auto unknown = video("unknown");
+    unknown->locations.emplace_back("Computer:Movies:unknown.mov");
+    library().itemMovs = { held, unknown };
+    library().itemNums = { 0, 1 };
     globals().DuplicatesFolder->visible = true;
     globals().DuplicatesFolder->itemNums = { 0 };
     {
         core::HierarchyStream list(fw::FolderItem(data_file("Movarn Duplicates")), 0);
-        for (const char* path : { "Computer:MOVIES:held.mov", "Computer:Copies:held.mov" }) {
-            list.stream->WriteUInt64(77);
-            model::FileLocation(path).save(list);
+        for (const auto& [hash, path] : { std::pair<std::uint64_t, const char*> { 77, "Computer:MOVIES:held.mov" },
+                 { 77, "Computer:Copies:held.mov" }, { 0, "Computer:Copies:unknown.mov" } }) {
+            list.stream->WriteUInt64(hash);
+            model::FileLocation(std::string(path)).save(list);
         }
         list.close();
     }
@@ -177,6 +182,8 @@ TEST_F(ImportRunTest, FileFoundAgainIsMergedAndTheDuplicatesRowShown)
     EXPECT_FALSE(held->missing);
     ASSERT_EQ(held->locations.size(), 2u);
     EXPECT_EQ(held->locations[1].path, "Computer:Copies:held.mov");
+    EXPECT_FALSE(unknown->found);
+    EXPECT_EQ(unknown->locations.size(), 1u);
     EXPECT_EQ(sidebar->selections, (std::vector<std::int32_t> { globals().DuplicatesFolder->index() }));
     EXPECT_FALSE(fs::exists(data_file("Movarn Duplicates")));
 }
