@@ -123,6 +123,19 @@ struct State {
     bool ShowImportDates { false };
     bool ShowFormats { false };
 
+    // The file problem lists: entry i of each describes problem i, and all
+    // three grow and shrink together. A file may be missing (none); an
+    // empty name means the file's own.
+    std::vector<std::optional<fw::FolderItem>> file_errors;
+    std::vector<std::string> file_error_names;
+    std::vector<std::string> file_error_strings;
+    // The report includes files rejected for their format, and files whose
+    // check timed out.
+    bool file_error_bad_format { false };
+    bool file_error_timed_out { false };
+    // The mode the report window shows the lists in; empty for an import's.
+    std::string file_error_type;
+
     // Tag names of the old tag format, by old tag number, from a legacy database.
     std::vector<std::string> old_keyword_names;
     // The data revision of the loaded database; below 1 for older versions.
@@ -167,6 +180,9 @@ struct ModelState {
 
 namespace movarn::Variables {
 [[nodiscard]] State& state();
+// Empties the three file problem lists and clears the report flags; the
+// mode stays.
+void clear_file_errors();
 }
 
 namespace movarn::SharingStuff {

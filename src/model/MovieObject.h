@@ -69,7 +69,7 @@ public:
     double time { 0 };   // length in seconds
     std::int32_t rating { 0 };   // 0 to 5
     double date { 0 };   // TotalSeconds
-    double size { 0 };   // bytes
+    double size { 0 };   // MiB (bytes / 1024 / 1024)
     std::shared_ptr<fw::Picture> pic;
     std::shared_ptr<fw::Picture> drawPicture;
     std::shared_ptr<fw::Picture> selectedPicture;

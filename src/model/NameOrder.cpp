@@ -9,7 +9,9 @@
 #include "model/RowAccess.h"
 #include "model/SidebarRows.h"
 
+#include <algorithm>
 #include <iterator>
+#include <numeric>
 
 namespace movarn::Variables {
 
@@ -81,6 +83,33 @@ std::int32_t InsertMovieIntoDatabase(std::shared_ptr<model::MovieObject> movie, 
     videos.insert(std::next(videos.begin(), place), std::move(movie));
     renumber_lists_into(row, [place](std::int32_t number) { return number >= place ? number + 1 : number; });
     return place;
+}
+
+std::vector<std::int32_t> SortHolderByName(std::int32_t row)
+{
+    auto& videos = model::row_at(row).itemMovs;
+    std::vector<std::int32_t> order(videos.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&videos](std::int32_t a, std::int32_t b) {
+        return compare_display_names(videos[static_cast<std::size_t>(a)]->display_name,
+                   videos[static_cast<std::size_t>(b)]->display_name)
+            < 0;
+    });
+
+    std::vector<std::int32_t> new_number(videos.size());
+    std::vector<std::shared_ptr<model::MovieObject>> sorted(videos.size());
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        const auto old_number = static_cast<std::size_t>(order[place]);
+        new_number[old_number] = static_cast<std::int32_t>(place);
+        sorted[place] = std::move(videos[old_number]);
+    }
+    videos = std::move(sorted);
+    renumber_lists_into(row, [&new_number](std::int32_t number) {
+        return number >= 0 && static_cast<std::size_t>(number) < new_number.size()
+            ? new_number[static_cast<std::size_t>(number)]
+            : number;
+    });
+    return new_number;
 }
 
 std::int32_t ResortNameAfterRenaming(std::int32_t row, std::int32_t old_number)

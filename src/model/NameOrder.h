@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 // Holder rows keep their videos in name order, and every other list refers
 // to them by position; so a video enters a holder, or moves in it after a
@@ -28,6 +29,12 @@ namespace movarn::Variables {
 // that point into the row; answers the video's number. The caller adds the
 // number to the lists where the video belongs.
 std::int32_t InsertMovieIntoDatabase(std::shared_ptr<model::MovieObject> movie, std::int32_t row);
+
+// Puts the videos of the holder row back into name order (after videos
+// were appended to it out of order) and renumbers every list that points
+// into the row, so that each still names the same videos. Videos whose names
+// compare equal keep their order. Answers the new number of each old one.
+std::vector<std::int32_t> SortHolderByName(std::int32_t row);
 
 // Moves a renamed video of the holder row from its old number to its new
 // place, renumbers every list that points into the row so that each still

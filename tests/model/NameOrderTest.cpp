@@ -190,3 +190,44 @@ TEST_F(NameOrderTest, RenameOutsideTheHolderIsAnError)
 }
 
 }
+
+// Three videos appended at the end in the order C, A, B: sorting the library
+// row gives each list the same videos under their new numbers; another
+// computer's playlist and the Trash keep theirs.
+TEST_F(NameOrderTest, SortingAHolderRenumbersEveryListPointingIntoIt)
+{
+    fill(*library, { "b", "d", "clip 10", "a", "clip 2" });
+    library->itemNums = { 0, 1, 2, 3, 4 };
+    playlist->itemNums = { 4, 2, 1 };
+    remote->itemNums = { 0, 1 };
+    trash->itemNums = { 1, 0 };
+    sidebar->current = 1;
+    main_window->search_names = { 4, 2, 1 };
+    globals().WatchMovies = { 3 };
+
+    const auto new_number = Variables::SortHolderByName(0);
+
+    EXPECT_EQ(names_of(*library), (std::vector<std::string> { "a", "b", "clip 2", "clip 10", "d" }));
+    EXPECT_EQ(new_number, (std::vector<std::int32_t> { 1, 4, 3, 0, 2 }));
+    EXPECT_EQ(library->itemNums, (std::vector<std::int32_t> { 1, 4, 3, 0, 2 }));
+    EXPECT_EQ(playlist->itemNums, (std::vector<std::int32_t> { 2, 3, 4 }));
+    EXPECT_EQ(main_window->search_names, (std::vector<std::int32_t> { 2, 3, 4 }));
+    EXPECT_EQ(globals().WatchMovies, (std::vector<std::int32_t> { 0 }));
+    EXPECT_EQ(remote->itemNums, (std::vector<std::int32_t> { 0, 1 }));
+    EXPECT_EQ(trash->itemNums, (std::vector<std::int32_t> { 1, 0 }));
+}
+
+TEST_F(NameOrderTest, SortingTheTrashRenumbersOnlyItsOwnList)
+{
+    fill(*trash, { "z", "y" });
+    trash->itemNums = { 0, 1 };
+    playlist->itemNums = { 0, 1 };
+    sidebar->current = 1;
+    main_window->search_names = { 0, 1 };
+
+    EXPECT_EQ(Variables::SortHolderByName(3), (std::vector<std::int32_t> { 1, 0 }));
+    EXPECT_EQ(names_of(*trash), (std::vector<std::string> { "y", "z" }));
+    EXPECT_EQ(trash->itemNums, (std::vector<std::int32_t> { 1, 0 }));
+    EXPECT_EQ(playlist->itemNums, (std::vector<std::int32_t> { 0, 1 }));
+    EXPECT_EQ(main_window->search_names, (std::vector<std::int32_t> { 0, 1 }));
+}

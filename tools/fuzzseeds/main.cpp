@@ -3,8 +3,10 @@
 // Usage: fuzzseeds FUZZ_FOLDER (the repository's fuzz/ folder)
 #include "ExchangeSeeds.h"
 #include "SyntheticLibrary.h"
+#include "core/HierarchyStream.h"
 #include "framework/base/ProgramContext.h"
 #include "framework/gui/SingleInstanceMessage.h"
+#include "import/results/UnsupportedList.h"
 #include "library/FileFilter.h"
 #include "model/ModelState.h"
 #include "model/MovieDatabase.h"
@@ -78,6 +80,30 @@ void write_filter_seeds(const std::filesystem::path& corpus)
     }
 }
 
+// The lists an import batch leaves, each behind the byte that chooses its
+// reader: the duplicates list (0) and the list of unsupported files (1).
+void write_batch_list_seeds(const std::filesystem::path& corpus)
+{
+    movarn::core::HierarchyStream duplicates { std::string_view() };
+    for (const char* path : { "Disk:Movies:clip.mov", "Disk:Copies:clip.mov" }) {
+        duplicates.stream->WriteUInt64(0x1234'5678'9abc'def0);
+        movarn::model::FileLocation(std::string(path)).save(duplicates);
+    }
+    write_seed(corpus, "duplicates_list", std::string(1, '\0') + duplicates.stream->memory_contents());
+
+    movarn::core::HierarchyStream unsupported { std::string_view() };
+    unsupported.stream->WriteInt32(1);
+    movarn::import::UnsupportedEntry entry;
+    entry.alias = fw::MemoryBlock::from_string("alias record bytes");
+    entry.title = "Title";
+    entry.notes = "This file could not be opened as a video.";
+    entry.length_ms = 2'000;
+    entry.width = 320;
+    entry.height = 240;
+    movarn::import::write_unsupported_entry(unsupported, entry);
+    write_seed(corpus, "unsupported_list", std::string(1, '\1') + unsupported.stream->memory_contents());
+}
+
 }
 
 int main(int argc, char** argv)
@@ -132,6 +158,7 @@ int main(int argc, char** argv)
     movarn::tools::write_exchange_seeds(fuzz);
     write_seed(fuzz / "version_marker" / "corpus", "marker", movarn::store::version_marker_text());
     write_filter_seeds(fuzz / "file_filter" / "corpus");
+    write_batch_list_seeds(fuzz / "batch_lists" / "corpus");
     std::cout << "seeds written below " << fuzz << '\n';
     return 0;
 }
