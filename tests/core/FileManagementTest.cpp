@@ -2,6 +2,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/files/Volume.h"
 #include "support/TestEnvironment.h"
+#include "support/UndeletableFile.h"
 
 #include <gtest/gtest.h>
 
@@ -289,4 +290,31 @@ TEST(FileManagement, VolumeOfAnItem)
     const FolderItem elsewhere(dir.path() + "/clip.mov");
     EXPECT_EQ(FileManagement::volume(&on_disk)->NativePath(), dir.path() + "/Disk");
     EXPECT_EQ(FileManagement::volume(&elsewhere)->NativePath(), "/");
+}
+
+TEST(FileManagement, DeletingAFolderGoesOnPastWhatCannotBeDeleted)
+{
+    TempDir dir;
+    const FolderItem outside = make_folder(dir, "outside");
+    write_file(outside.NativePath() + "/keep.mov", "x");
+    const FolderItem folder = make_folder(dir, "folder");
+    for (const char* sub : { "a", "b", "b/c", "locked", "z" }) {
+        make_folder(dir, std::string("folder/") + sub);
+        for (int n = 0; n < 8; ++n)
+            write_file(folder.NativePath() + "/" + sub + "/clip " + std::to_string(n) + ".mov", "x");
+    }
+    ASSERT_EQ(::symlink(outside.NativePath().c_str(), (folder.NativePath() + "/alias").c_str()), 0);
+    const std::string locked = folder.NativePath() + "/locked/clip 3.mov";
+    {
+        movarn::test::UndeletableFile in_use(locked);
+        if (!in_use.works())
+            GTEST_SKIP() << "no way to make a file undeletable here";
+        EXPECT_FALSE(FileManagement::delete_folder(&folder));
+        EXPECT_EQ(names_in(folder.NativePath()), std::vector<std::string> { "locked" })
+            << "every other entry is gone, before and after the one that stays";
+        EXPECT_EQ(names_in(folder.NativePath() + "/locked"), std::vector<std::string> { "clip 3.mov" });
+    }
+    EXPECT_TRUE(FolderItem(outside.NativePath() + "/keep.mov").Exists()) << "a link goes, not what it points at";
+    EXPECT_TRUE(FileManagement::delete_folder(&folder));
+    EXPECT_FALSE(folder.Exists());
 }
