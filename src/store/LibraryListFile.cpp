@@ -22,12 +22,13 @@ fw::FolderItem library_list_file(const fw::FolderItem& folder)
     return fw::FolderItem(folder.NativePath() + "/" + std::string(kLibraryListFileName));
 }
 
-// Items older versions kept beside the list; gone after every save.
+// Items older versions kept beside the list; gone after every save. A
+// link in their place goes itself, never what it points at.
 void delete_older_items(const fw::FolderItem& folder)
 {
     for (const char* name : { "Library Data", "Library Formats" }) {
-        auto item = folder.Child(name);
-        if (item && item->Exists() && !item->Delete())
+        auto item = folder.TrueChild(name);
+        if (item && (item->Exists() || item->IsSymbolicLink()) && !item->Delete())
             fw::log(fw::LogLevel::Debug, kCategory,
                 std::string("cannot delete ") + name + ": " + std::strerror(item->LastErrorCode()));
     }

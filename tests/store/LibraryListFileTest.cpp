@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 using movarn::library::LibraryClass;
 using movarn::model::FileLocation;
 using movarn::store::LibraryList;
@@ -252,4 +254,19 @@ TEST(LoadLibraryList, RecoversTheListOfAnInterruptedSave)
     LibraryList damaged;
     EXPECT_FALSE(movarn::store::load_library_list(f.folder, damaged, 19));
     EXPECT_TRUE(damaged.LibraryData.empty());
+}
+
+TEST(SaveLibraryData, OlderItemThatIsALinkGoesItselfNotWhatItPointsAt)
+{
+    Fixture f;
+    const fw::FolderItem elsewhere = f.made_folder("Elsewhere");
+    write_file(elsewhere.NativePath() + "/Library Data", "the user's file");
+    ASSERT_EQ(::symlink((elsewhere.NativePath() + "/Library Data").c_str(), f.path("Library Data").c_str()), 0);
+    ASSERT_EQ(::symlink(elsewhere.NativePath().c_str(), f.path("Library Formats").c_str()), 0);
+
+    movarn::Variables::SaveLibraryData();
+
+    EXPECT_FALSE(fw::FolderItem(f.path("Library Data")).IsSymbolicLink());
+    EXPECT_FALSE(fw::FolderItem(f.path("Library Formats")).IsSymbolicLink());
+    EXPECT_EQ(read_file(elsewhere.NativePath() + "/Library Data"), "the user's file");
 }
