@@ -5,6 +5,7 @@
 #include "framework/base/Log.h"
 #include "framework/files/FileReplacement.h"
 #include "model/ProgramState.h"
+#include "store/FileFilterRemovedFiles.h"
 #include "store/LibraryStream.h"
 #include "store/Settings.h"
 
@@ -59,6 +60,7 @@ bool load_library_list(const fw::FolderItem& folder, LibraryList& list, std::siz
         list = std::move(*whole);
     else if (partial)
         list = std::move(*partial);
+    take_removed_files_from_file_filters(folder, list, known_formats);
     return whole.has_value();
 }
 

@@ -23,11 +23,13 @@ public:
     virtual void UpdateFileFilters(bool renumber) = 0;
 };
 
-// Reads "Movarn Libraries" of the folder into list (see
-// LibraryStream::load_library_data). When the file is missing or damaged, a
-// leftover of an interrupted save is read instead and takes its name. True
-// when a file was read whole; otherwise list holds what the file itself
-// gave before it failed.
+// Reads "Movarn Libraries" of the folder (the program folder) into list
+// (see LibraryStream::load_library_data). When the file is missing or
+// damaged, a leftover of an interrupted save is read instead and takes its
+// name. Libraries of older lists without removed files take them from their
+// "File Filter" files (take_removed_files_from_file_filters). True when a
+// file was read whole; otherwise list holds what the file itself gave
+// before it failed.
 bool load_library_list(const fw::FolderItem& folder, LibraryList& list, std::size_t known_formats);
 
 // Makes list the program's list of libraries (Variables::state()): its
