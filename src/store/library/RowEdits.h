@@ -21,7 +21,8 @@ namespace movarn::store {
 
 // Inserts the row at the position (rows from there move down by one) and
 // raises the parent link of every other row whose parent stood there or
-// later. The row's own parent must point above the position.
+// later. The row's own parent must point above the position. A link or a
+// row to select outside the rows, as a damaged file may hold, is left.
 void insert_row(std::int32_t position, std::shared_ptr<model::MovieDatabase> row);
 
 // Removes count rows from the position on. Rows below whose parent was
