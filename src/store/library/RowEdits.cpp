@@ -82,6 +82,24 @@ void remove_rows(std::int32_t position, std::int32_t count)
         window.SetindexNum(0);
 }
 
+void move_row(std::int32_t from, std::int32_t to)
+{
+    auto& rows = Variables::state().MovieData;
+    model::MovieDatabase::setTempParents();
+    auto row = rows[static_cast<std::size_t>(from)];
+    rows.erase(std::next(rows.begin(), from));
+    rows.insert(std::next(rows.begin(), to), std::move(row));
+    model::MovieDatabase::setParents();
+    model::MainWindowServices& window = *model::services().main_window;
+    const std::int32_t selected = window.indexNum();
+    if (selected == from)
+        window.SetindexNum(to);
+    else if (from < selected && selected <= to)
+        window.SetindexNum(selected - 1);
+    else if (to <= selected && selected < from)
+        window.SetindexNum(selected + 1);
+}
+
 void set_sort_types(model::MovieDatabase& row, std::int32_t sort_type, bool reversed)
 {
     row.thumbnail_sort_type = row.list_sort_type = row.gallery_sort_type = sort_type;

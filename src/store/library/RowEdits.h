@@ -29,6 +29,10 @@ void insert_row(std::int32_t position, std::shared_ptr<model::MovieDatabase> row
 // removed become top-level rows; every other link follows its parent.
 void remove_rows(std::int32_t position, std::int32_t count);
 
+// Moves the row at from to the position to (counted after it left). Every
+// parent link stays on its parent, and the row to select stays on its row.
+void move_row(std::int32_t from, std::int32_t to);
+
 // The same sort type, and direction, in the three views.
 void set_sort_types(model::MovieDatabase& row, std::int32_t sort_type, bool reversed);
 
