@@ -265,6 +265,27 @@ TEST(LibraryStream, DamagedListsKeepWhatWasReadBefore)
     EXPECT_FALSE(read(list_of({ chunk("libo", 1, chunk("rmit", 0, i32(400'000'000))) }), hashes));
 }
 
+TEST(LibraryStream, CountsAndLengthsRunningPastTheirChunkAreDamage)
+{
+    // Each chunk stands before a 'modf' whose bytes a reader running past
+    // the chunk's end would take for its own.
+    const std::string modf = chunk("modf", 0, boolean(true) + boolean(true) + std::string(3, '\0'));
+    struct Case {
+        const char* name;
+        std::string library;
+    };
+    const Case cases[] = {
+        { "extra bytes of a fingerprint past 'rmit'", chunk("rmit", 0, i32(0) + u64(11) + i16(400)) + modf },
+        { "a format count past 'form'",
+            chunk("form", 0, boolean(true) + i8(40) + boolean(true) + boolean(true)) + modf },
+    };
+    for (const Case& c : cases) {
+        LibraryList list;
+        EXPECT_FALSE(read(list_of({ chunk("libo", 2, c.library) }), list)) << c.name;
+        EXPECT_TRUE(list.LibraryData.empty()) << c.name << ": nothing made up is kept";
+    }
+}
+
 TEST(LibraryStream, WriterRefusesInconsistentLibraries)
 {
     LibraryList list;
