@@ -1,0 +1,46 @@
+// Reads any text as the system's mount table (/proc/self/mountinfo), whose
+// mount points come from disk labels anyone can write, and finds files by
+// their colon paths on the volumes read.
+#include "framework/files/AbsolutePath.h"
+#include "framework/files/Volume.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <string_view>
+
+namespace {
+
+void check(bool holds)
+{
+    if (!holds)
+        __builtin_trap();
+}
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const auto volumes = fw::volumes_from_mountinfo(std::string_view(reinterpret_cast<const char*>(data), size));
+    check(!volumes.empty() && volumes.front().name == "Computer" && volumes.front().mount_point == "/");
+    std::set<std::string_view> mount_points;
+    for (const fw::VolumeEntry& volume : volumes) {
+        check(volume.mount_point.starts_with('/'));
+        check(volume.name.find('/') == std::string::npos);
+        check(mount_points.insert(volume.mount_point).second);
+    }
+
+    // A stored path on each volume leads below that volume's mount point.
+    const fw::FixedVolumeTable table(volumes);
+    const fw::ScopedVolumeTable installed(table);
+    for (const fw::VolumeEntry& volume : volumes) {
+        std::string colon_path = volume.name;
+        for (char& c : colon_path)
+            c = c == ':' ? '/' : c;
+        colon_path += ":Movies:clip.mov";
+        if (const auto item = fw::GetTrueFolderItem(colon_path))
+            check(item->NativePath().ends_with("/Movies/clip.mov"));
+        (void)fw::display_path(colon_path);
+    }
+    return 0;
+}
