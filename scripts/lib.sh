@@ -9,6 +9,7 @@ MOVARN_PACKAGES=(
     libsecret-1-dev libglib2.0-dev
     libsqlite3-dev
     fonts-dejavu-core
+    locales
 )
 
 ensure_packages() {
