@@ -84,10 +84,13 @@ namespace movarn::Variables {
 void SaveLibraryData()
 {
     const std::shared_ptr<store::LibraryListHost> host = store::store_state().library_list_host;
-    if (!host || host->crashing())
-        return;
-    const fw::FolderItem folder = core::program_folder();
+    // Every failure ends here: the callers save at quit and after every
+    // change, and none of them expects this to raise. (A thread being killed
+    // unwinds with no std::exception, which must pass.)
     try {
+        if (!host || host->crashing())
+            return;
+        const fw::FolderItem folder = core::program_folder();
         const Variables::State& state = Variables::state();
         store::LibraryList list;
         list.LibraryData_format_enabled = state.LibraryData_format_enabled;
@@ -98,12 +101,11 @@ void SaveLibraryData()
             fw::log(fw::LogLevel::Warn, store::kCategory, "list of libraries not saved: " + saved.error().message);
             return;
         }
-    } catch (const fw::RuntimeException& error) {
-        fw::log(fw::LogLevel::Warn, store::kCategory, std::string("list of libraries not saved: ") + error.what());
-        return;
+        store::delete_older_items(folder);
+        host->UpdateFileFilters(true);
+    } catch (const std::exception& error) {
+        fw::log(fw::LogLevel::Warn, store::kCategory, std::string("saving the list of libraries failed: ") + error.what());
     }
-    store::delete_older_items(folder);
-    host->UpdateFileFilters(true);
 }
 
 }

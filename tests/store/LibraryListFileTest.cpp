@@ -3,6 +3,7 @@
 #include "store/LibraryListFile.h"
 #include "store/LibraryListBytes.h"
 #include "store/LibraryStream.h"
+#include "framework/base/Exceptions.h"
 #include "store/Settings.h"
 #include "support/TestEnvironment.h"
 
@@ -10,9 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include <unistd.h>
@@ -30,9 +35,16 @@ class FakeListHost final : public movarn::store::LibraryListHost {
 public:
     bool is_crashing { false };
     int renumberings { 0 };
+    // What renumbering the file filters raises, if anything.
+    std::function<void()> failure;
 
     [[nodiscard]] bool crashing() const override { return is_crashing; }
-    void UpdateFileFilters(bool renumber) override { renumberings += renumber ? 1 : 0; }
+    void UpdateFileFilters(bool renumber) override
+    {
+        renumberings += renumber ? 1 : 0;
+        if (failure)
+            failure();
+    }
 };
 
 struct Fixture {
@@ -324,5 +336,20 @@ TEST(LoadLibraryList, OlderListTakesTheRemovedFilesOfTheFileFilter)
         LibraryList back;
         ASSERT_TRUE(movarn::store::load_library_list(f.folder, back, kFormats)) << c.name;
         EXPECT_EQ(back.LibraryData[0]->removed_files.hashes, c.removed) << c.name;
+    }
+}
+
+TEST(SaveLibraryData, RaisesNothingWhateverFails)
+{
+    const std::function<void()> failures[] = {
+        [] { throw fw::IOException(EIO, "a File Filter cannot be written"); },
+        [] { throw std::runtime_error("anything else"); },
+        [] { throw std::bad_alloc(); },
+    };
+    for (const auto& failure : failures) {
+        Fixture f;
+        f.host->failure = failure;
+        EXPECT_NO_THROW(movarn::Variables::SaveLibraryData());
+        EXPECT_TRUE(f.has("Movarn Libraries")) << "the list itself was saved";
     }
 }
