@@ -3,6 +3,7 @@
 // from the reader through the repair and the older forms to the fixed rows
 // of the sidebar; then writes the library that was loaded.
 #include "library/LibraryClass.h"
+#include "framework/base/Log.h"
 #include "model/ProgramState.h"
 #include "store/DatabaseStream.h"
 #include "store/Settings.h"
@@ -64,6 +65,9 @@ void put_library_file(const fs::path& data, std::string_view bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // Damaged input is the rule here: its warnings would drown the run.
+    static const bool quiet = (fw::set_log_threshold(fw::LogLevel::Error), true);
+    (void)quiet;
     static const SandboxHome home;
     movarn::model::ScopedProgramState state;
     movarn::store::ScopedStoreState store;

@@ -2,6 +2,7 @@
 // program's list and writes it back, as the start-up and the next save do.
 // The first byte chooses the file (odd: a library's "File Filter" of an
 // older version, which holds that library's removed files).
+#include "framework/base/Log.h"
 #include "library/MovieFormats.h"
 #include "model/ProgramState.h"
 #include "store/FileFilterRemovedFiles.h"
@@ -41,9 +42,12 @@ void read_file_filter(std::string_view bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // The formats are loaded once per run, as the start-up does; damaged
+    // input is the rule here, and its warnings would drown the run.
+    static const bool once = (movarn::library::LoadMovieFormats(), fw::set_log_threshold(fw::LogLevel::Error), true);
+    (void)once;
     if (size == 0)
         return 0;
-    movarn::library::LoadMovieFormats();
     movarn::model::ScopedProgramState program;
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     if ((data[0] & 1) != 0)

@@ -1,6 +1,7 @@
 // Reads any bytes as the preferences file, puts what was read into effect
 // on a main window of plain values (screens, frame, menus), and writes the
 // program's preferences back, as the next save would.
+#include "framework/base/Log.h"
 #include "model/ProgramState.h"
 #include "store/FakePreferencesHost.h"
 #include "store/PreferencesApply.h"
@@ -13,6 +14,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // Damaged input is the rule here: its warnings would drown the run.
+    static const bool quiet = (fw::set_log_threshold(fw::LogLevel::Error), true);
+    (void)quiet;
     movarn::model::ScopedProgramState program;
     movarn::store::ScopedStoreState store;
     movarn::test::FakePreferencesHost host;
