@@ -226,6 +226,26 @@ TEST_F(LoadDatabaseTest, NumbersAtTheirLimitsInADamagedFileLoad)
     }
 }
 
+TEST_F(LoadDatabaseTest, OldTagNamesBelongToTheLibraryThatHadThem)
+{
+    const Body old_tag_names = [](ChunkWriter& w) {
+        w.chunk("keyw", [&] {
+            w.data.WriteInt32(2);
+            w.out.writeString("Family");
+            w.out.writeString("Holiday");
+        });
+    };
+    write_file(file("Movarn Library"), library_file({ item("All Videos"), item("Trash") }, old_tag_names));
+    Variables::LoadDatabase();
+    ASSERT_EQ(globals().old_keyword_names.size(), 2u);
+
+    add_library("Other");
+    make_current(1);
+    Variables::LoadDatabase();
+
+    EXPECT_TRUE(globals().old_keyword_names.empty()) << "the next library's old tags would take these names";
+}
+
 TEST_F(LoadDatabaseTest, SelectedRowOfTheFileIsKept)
 {
     save_library({ "kept" });
