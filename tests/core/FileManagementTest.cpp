@@ -8,9 +8,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace FileManagement = movarn::FileManagement;
@@ -36,6 +41,26 @@ FolderItem make_folder(const TempDir& dir, const std::string& name)
     FolderItem folder(dir.path() + "/" + name);
     fs::create_directories(folder.NativePath());
     return folder;
+}
+
+// Runs check in a child process with a mount table of its own, in which a
+// 64 KiB file system is mounted at folder, so nothing outside sees it.
+// Answers the check's verdict; nothing when no file system can be mounted
+// here (mounting needs privileges).
+std::optional<bool> on_a_small_file_system(const std::string& folder, const std::function<bool()>& check)
+{
+    constexpr int kCannotMount = 77;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0)
+            ::_exit(kCannotMount);
+        ::_exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == kCannotMount)
+        return std::nullopt;
+    return WEXITSTATUS(status) == 0;
 }
 
 }
@@ -260,6 +285,32 @@ TEST(FileManagement, MoveAcrossFileSystemsCopiesThenDeletes)
     EXPECT_EQ(item.NativePath(), other.NativePath() + "/clip.mov");
     EXPECT_EQ(copied, "clip");
     EXPECT_FALSE(source_left);
+}
+
+TEST(FileManagement, TooLittleFreeSpaceRefusesCopiesAndMovesBeforeAnyWrite)
+{
+    TempDir dir;
+    const FolderItem small = make_folder(dir, "small");
+    // Ten bytes long, but a megabyte reserved on the disk: the copy would
+    // fit, the space the item takes does not.
+    write_file(dir.path() + "/clip.mov", "0123456789");
+    const int fd = ::open((dir.path() + "/clip.mov").c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    const bool reserved = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, 1 << 20) == 0;
+    ::close(fd);
+    if (!reserved)
+        GTEST_SKIP() << "the file system cannot reserve space";
+    FolderItem item(dir.path() + "/clip.mov");
+
+    const auto verdict = on_a_small_file_system(small.NativePath(), [&] {
+        const bool copied = FileManagement::copy_to(&item, &small, 0, "", false);
+        const bool moved = FileManagement::move_to(&item, &small, FileManagement::kReplace);
+        return !copied && !moved && names_in(small.NativePath()).empty() && item.Exists()
+            && item.NativePath() == dir.path() + "/clip.mov";
+    });
+    if (!verdict)
+        GTEST_SKIP() << "no small file system can be mounted here";
+    EXPECT_TRUE(*verdict) << "nothing is copied or moved onto a volume that lacks the space";
 }
 
 TEST(FileManagement, DeletingAFolderLeavesLinkTargetsAlone)
