@@ -40,6 +40,8 @@ function(movarn_test name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} movarn_test_support ${main_library} GTest::gmock)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     movarn_warnings(${name})
+    # Tests see the same locale everywhere: date and number texts do not
+    # depend on the language of the machine that runs them.
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "LC_ALL=set:C.UTF-8")
 endfunction()

@@ -1,41 +1,14 @@
 #include "framework/time/Clock.h"
 #include "framework/time/Date.h"
+#include "support/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <ctime>
 #include <string>
 
 using fw::Date;
-
-namespace {
-
-// Runs a test in a fixed time zone (a POSIX rule, so no zone database is needed).
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone)
-    {
-        if (const char* old = std::getenv("TZ"))
-            m_old = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~ScopedTimeZone()
-    {
-        if (m_old.empty())
-            ::unsetenv("TZ");
-        else
-            ::setenv("TZ", m_old.c_str(), 1);
-        ::tzset();
-    }
-
-private:
-    std::string m_old;
-};
-
-}
+using movarn::test::ScopedTimeZone;
 
 TEST(Date, CountsSecondsFrom1904)
 {
