@@ -3,7 +3,10 @@
 set(MOVARN_SOURCE_ROOT ${PROJECT_SOURCE_DIR}/src)
 
 function(movarn_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    if(MOVARN_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
     # GCC 12 reports impossible overlaps inside libstdc++'s string
     # concatenation at -O3 (GCC bug 105329); the warning is noise there.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
