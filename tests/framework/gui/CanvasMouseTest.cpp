@@ -67,6 +67,10 @@ std::vector<std::string> drags_only(const std::vector<std::string>& events)
 
 TEST(CanvasMouse, TakenPressGetsDragsAndRelease)
 {
+    // The clock stands still, so a busy machine's pause between the moves
+    // never counts as holding the mouse still.
+    fw::ManualClock clock;
+    const fw::ScopedClock scoped_clock(clock);
     auto window = fw::make_window<RecordingWindow>();
     GuiDriver driver;
     driver.mouse_down(*window, 30, 40);
