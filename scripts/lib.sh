@@ -5,9 +5,10 @@ MOVARN_PACKAGES=(
     cmake ninja-build g++ pkg-config ccache
     libicu-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libboost-context-dev
+    qt6-base-dev qt6-svg-dev libxcb1-dev libboost-context-dev
     libsecret-1-dev libglib2.0-dev
     libsqlite3-dev
+    libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
     fonts-dejavu-core
     locales
 )

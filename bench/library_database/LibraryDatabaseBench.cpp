@@ -13,12 +13,13 @@
 #include "HeapPeak.h"
 #include "SqliteLibrary.h"
 #include "SyntheticLibrary.h"
-#include "VideoCounts.h"
+#include "support/VideoCounts.h"
 #include "core/SaveChunkFile.h"
+#include "framework/base/ProgramContext.h"
+#include "model/ModelState.h"
 #include "model/MovieDatabase.h"
-#include "model/ProgramState.h"
 #include "store/DatabaseStream.h"
-#include "store/library/NewLibraryRows.h"
+#include "store/library_store/NewLibraryRows.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -132,7 +133,7 @@ public:
     void release() { m_state.reset(); }
 
 private:
-    std::optional<movarn::model::ScopedProgramState> m_state;
+    std::optional<fw::ScopedProgramContext> m_state;
 };
 
 void WriteOurs(benchmark::State& state)
@@ -223,7 +224,7 @@ int main(int argc, char** argv)
     arguments.insert(arguments.begin() + 1, { interleaving.data(), repetitions.data() });
     int count = static_cast<int>(arguments.size());
 
-    movarn::model::ScopedProgramState program;
+    const fw::ScopedProgramContext program;
     // One size per run: the made-up library is made once.
     if (sizes.size() != 1) {
         std::fprintf(stderr, "one library size per run (--videos=N)\n");

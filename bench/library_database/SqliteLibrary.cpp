@@ -4,7 +4,7 @@
 #include "framework/base/Saturate.h"
 #include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
-#include "model/ProgramState.h"
+#include "model/ModelState.h"
 
 #include <sqlite3.h>
 

@@ -9,14 +9,16 @@
 // Usage: library_store_bench [--videos=N[,N...]] [benchmark options]
 
 #include "SyntheticLibrary.h"
-#include "VideoCounts.h"
+#include "support/TemporaryHome.h"
+#include "support/VideoCounts.h"
 #include "core/ProgramFolder.h"
+#include "framework/base/ProgramContext.h"
 #include "library/LibraryClass.h"
+#include "model/ModelState.h"
 #include "model/MovieDatabase.h"
-#include "model/ProgramState.h"
 #include "store/Settings.h"
-#include "store/library/LibraryDatabase.h"
-#include "store/library/LibraryFolders.h"
+#include "store/library_store/LibraryDatabase.h"
+#include "store/library_store/LibraryFolders.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,26 +43,6 @@ using namespace movarn;
 // The argument that makes a run of this program one load, for the fresh
 // process benchmark.
 constexpr std::string_view kLoadOnce = "--load-once=";
-
-// A home folder of its own for the run, so the benchmark never touches the
-// user's libraries.
-class TemporaryHome final {
-public:
-    TemporaryHome()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "movarn-bench-XXXXXX").string();
-        m_path = ::mkdtemp(pattern.data());
-        ::setenv("HOME", m_path.c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (m_path + "/data").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (m_path + "/config").c_str(), 1);
-    }
-    ~TemporaryHome() { std::filesystem::remove_all(m_path); }
-    TemporaryHome(const TemporaryHome&) = delete;
-    TemporaryHome& operator=(const TemporaryHome&) = delete;
-
-private:
-    std::string m_path;
-};
 
 // Makes the library named "Benchmark" the current one of the program state.
 void make_benchmark_library_current()
@@ -92,9 +74,8 @@ public:
     }
 
 private:
-    TemporaryHome m_home;
-    model::ScopedProgramState m_state;
-    store::ScopedStoreState m_store;
+    bench::TemporaryHome m_home;
+    fw::ScopedProgramContext m_context;
 };
 
 double peak_memory_mib()
@@ -109,8 +90,7 @@ double peak_memory_mib()
 // videos, and writes the milliseconds the load took.
 int load_once(std::size_t videos)
 {
-    model::ScopedProgramState program;
-    store::ScopedStoreState store;
+    const fw::ScopedProgramContext context;
     make_benchmark_library_current();
     const auto start = std::chrono::steady_clock::now();
     Variables::LoadDatabase();

@@ -22,7 +22,7 @@ void check(bool holds)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const movarn::fuzz::AliasSandbox sandbox;
-    const fw::ScopedVolumeTable volumes(sandbox.table());
+    const fw::ScopedOverride volumes(fw::volume_table_in_use, sandbox.table());
 
     const auto record = fw::AliasRecord::from_bytes(std::span(data, size));
     if (!record)

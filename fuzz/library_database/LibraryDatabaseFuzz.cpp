@@ -2,13 +2,14 @@
 // foreign file in a library's Data folder would be loaded: the whole load,
 // from the reader through the repair and the older forms to the fixed rows
 // of the sidebar; then writes the library that was loaded.
-#include "library/LibraryClass.h"
 #include "framework/base/Log.h"
-#include "model/ProgramState.h"
+#include "framework/base/ProgramContext.h"
+#include "library/LibraryClass.h"
+#include "model/ModelState.h"
 #include "store/DatabaseStream.h"
 #include "store/Settings.h"
-#include "store/library/LibraryDatabase.h"
-#include "store/library/LibraryFolders.h"
+#include "store/library_store/LibraryDatabase.h"
+#include "store/library_store/LibraryFolders.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -69,8 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool quiet = (fw::set_log_threshold(fw::LogLevel::Error), true);
     (void)quiet;
     static const SandboxHome home;
-    movarn::model::ScopedProgramState state;
-    movarn::store::ScopedStoreState store;
+    const fw::ScopedProgramContext context;
     auto library = std::make_shared<movarn::library::LibraryClass>();
     library->name = "Fuzz";
     movarn::Variables::State& globals = movarn::Variables::state();

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A stored path on each volume leads below that volume's mount point.
     const fw::FixedVolumeTable table(volumes);
-    const fw::ScopedVolumeTable installed(table);
+    const fw::ScopedOverride installed(fw::volume_table_in_use, table);
     for (const fw::VolumeEntry& volume : volumes) {
         std::string colon_path = volume.name;
         for (char& c : colon_path)

@@ -2,7 +2,8 @@
 // on a main window of plain values (screens, frame, menus), and writes the
 // program's preferences back, as the next save would.
 #include "framework/base/Log.h"
-#include "model/ProgramState.h"
+#include "framework/base/ProgramContext.h"
+#include "model/ModelState.h"
 #include "store/FakePreferencesHost.h"
 #include "store/PreferencesApply.h"
 #include "store/PreferencesStream.h"
@@ -17,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Damaged input is the rule here: its warnings would drown the run.
     static const bool quiet = (fw::set_log_threshold(fw::LogLevel::Error), true);
     (void)quiet;
-    movarn::model::ScopedProgramState program;
-    movarn::store::ScopedStoreState store;
+    const fw::ScopedProgramContext context;
     movarn::test::FakePreferencesHost host;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 

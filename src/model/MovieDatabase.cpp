@@ -1,7 +1,9 @@
 #include "model/MovieDatabase.h"
 
 #include "core/SortedList.h"
-#include "model/ProgramState.h"
+#include "model/MainWindowServices.h"
+#include "model/ModelState.h"
+#include "model/SidebarServices.h"
 
 #include <array>
 
@@ -114,7 +116,7 @@ MovieDatabase::MovieDatabase(bool with_value_lists)
 
     const Variables::State& globals = Variables::state();
     if (globals.MainWindow_launching) {
-        thumbnail_size = services().main_window->MainSlider_Value();
+        thumbnail_size = main_window().MainSlider_Value();
         for (const auto& flag : kViewFlags)
             this->*flag.row = globals.*flag.global;
         sync_list_headings();
@@ -126,7 +128,7 @@ MovieDatabase::MovieDatabase(bool with_value_lists)
 void MovieDatabase::copy_view_of_selected_row()
 {
     const Variables::State& globals = Variables::state();
-    const std::int32_t selected = services().sidebar->listIndex();
+    const std::int32_t selected = sidebar().listIndex();
     if (selected < 0 || selected > last_position(globals.MovieData))
         return;
     const MovieDatabase& shown = *globals.MovieData[static_cast<std::size_t>(selected)];
@@ -148,10 +150,10 @@ void MovieDatabase::copy_view_of_selected_row()
         gallery_sort_type = globals.SortType;
         gallery_sort_reversed = globals.SortReversed;
     }
-    thumbnail_size = services().main_window->MainSlider_Value();
+    thumbnail_size = main_window().MainSlider_Value();
     for (const auto& flag : kViewFlags)
         this->*flag.row = globals.*flag.global;
-    list_headings = services().main_window->ListBoxHeadings();
+    list_headings = main_window().ListBoxHeadings();
 }
 
 void MovieDatabase::sync_list_headings()

@@ -1,6 +1,8 @@
 #include "model/MovieObject.h"
 
-#include "model/ProgramState.h"
+#include "model/MediaFolderServices.h"
+#include "model/ModelState.h"
+#include "util/Files.h"
 
 #include <charconv>
 #include <iterator>
@@ -138,7 +140,7 @@ std::string MovieObject::keywordString() const
 
 std::optional<fw::FolderItem> MovieObject::media_folder(bool in_trash) const
 {
-    LibraryStoreServices& store = *services().library_store;
+    MediaFolderServices& store = media_folders();
     std::optional<fw::FolderItem> folder = in_trash ? store.TrashFilesFolder(true) : store.MainFilesFolder(true);
     if (folder && folder->Exists())
         return folder;
@@ -173,7 +175,7 @@ std::optional<fw::FolderItem> MovieObject::folderItem(bool in_trash, bool search
         if (const auto folder = media_folder(in_trash)) {
             const auto child = folder->TrueChild(name);
             if (child && (!child->Exists() || child->IsSymbolicLink()))
-                services().shared_helpers->CreateAlias(*folder, *item, name);
+                Variables::CreateAlias(&*folder, &*item, name);
         }
         return item;
     }

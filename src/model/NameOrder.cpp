@@ -2,9 +2,10 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/text/Text.h"
+#include "model/MainWindowServices.h"
+#include "model/ModelState.h"
 #include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
-#include "model/ProgramState.h"
 #include "model/RowAccess.h"
 #include "model/SidebarRows.h"
 
@@ -40,7 +41,7 @@ void renumber_lists_into(std::int32_t holder_position, const Renumber& renumber)
 
     if (GetCorrectIndex() == holder_position) {
         if (globals.MainWinOpen)
-            apply(model::services().main_window->SearchNames());
+            apply(model::main_window().SearchNames());
         apply(globals.WatchMovies);
     }
 }
@@ -97,7 +98,7 @@ std::int32_t ResortNameAfterRenaming(std::int32_t row, std::int32_t old_number)
         const std::int32_t without = number > old_number ? number - 1 : number;
         return without >= place ? without + 1 : without;
     });
-    model::services().main_window->SortMovieData(state().SortType);
+    model::main_window().SortMovieData(state().SortType);
     return place;
 }
 

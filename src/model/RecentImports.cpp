@@ -2,10 +2,13 @@
 
 #include "framework/base/Log.h"
 #include "framework/time/Date.h"
+#include "model/MainWindowServices.h"
+#include "model/ModelState.h"
 #include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
-#include "model/ProgramState.h"
+#include "model/SidebarArtwork.h"
 #include "model/SidebarRows.h"
+#include "model/SidebarServices.h"
 
 #include <iterator>
 
@@ -35,10 +38,10 @@ std::int32_t recent_rows_after(std::int32_t k)
 
 std::shared_ptr<fw::Picture> icon_of_import_kind(std::int32_t kind)
 {
-    model::ArtworkServices& artwork = *model::services().artwork;
+    model::SidebarArtwork& artwork = model::sidebar_artwork();
     switch (kind) {
     case 0:
-        return model::services().main_window->ChromeDefault() ? artwork.ChromeIcon() : artwork.OnlineIcon();
+        return model::main_window().ChromeDefault() ? artwork.ChromeIcon() : artwork.OnlineIcon();
     case 2:
         return artwork.ConvertedIcon();
     case 3:
@@ -80,7 +83,7 @@ std::shared_ptr<model::MovieDatabase> make_batch_row(std::int32_t batch)
 void open_batch_row(std::int32_t k)
 {
     State& globals = state();
-    model::SidebarServices& sidebar = *model::services().sidebar;
+    model::SidebarServices& sidebar = model::sidebar();
     auto& rows = globals.MovieData;
     const std::int32_t batch = ++globals.globalBatchImportNum;
 
@@ -113,7 +116,7 @@ void open_batch_row(std::int32_t k)
 void show_recent_rows(std::int32_t k)
 {
     const State& globals = state();
-    model::SidebarServices& sidebar = *model::services().sidebar;
+    model::SidebarServices& sidebar = model::sidebar();
     const auto& rows = globals.MovieData;
     const std::int32_t recent_rows = recent_rows_after(k);
     const std::int32_t selected = sidebar.listIndex();
@@ -130,7 +133,7 @@ void show_recent_rows(std::int32_t k)
         updates.expanded = true;
 
     sidebar.reload();
-    model::services().main_window->UpdateSidebar({}, {}, -1);
+    model::main_window().UpdateSidebar({}, {}, -1);
     // The rebuild may have moved the rows, so the newest row is looked up again.
     if (recent_row_selected) {
         const std::int32_t updates_now = updates_row_position();

@@ -2,7 +2,7 @@
 
 #include "framework/base/Exceptions.h"
 #include "model/MovieDatabase.h"
-#include "model/ProgramState.h"
+#include "model/ModelState.h"
 
 #include <string>
 

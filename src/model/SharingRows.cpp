@@ -1,7 +1,7 @@
 #include "model/SharingRows.h"
 
 #include "model/MovieDatabase.h"
-#include "model/ProgramState.h"
+#include "model/ModelState.h"
 #include "model/SidebarRows.h"
 
 namespace movarn::SharingStuff {

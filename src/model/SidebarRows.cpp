@@ -2,10 +2,11 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/text/Text.h"
+#include "model/ModelState.h"
 #include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
-#include "model/ProgramState.h"
 #include "model/RowAccess.h"
+#include "model/SidebarServices.h"
 
 #include <algorithm>
 
@@ -28,7 +29,7 @@ std::int32_t GetCorrectIndex(std::int32_t row)
 
 std::int32_t GetCorrectIndex()
 {
-    return GetCorrectIndex(model::services().sidebar->listIndex());
+    return GetCorrectIndex(model::sidebar().listIndex());
 }
 
 std::string GetName(std::int32_t movie, std::int32_t row)

@@ -1,12 +1,13 @@
 #include "store/DatabaseStream.h"
 
 #include "framework/base/Exceptions.h"
+#include "model/ModelState.h"
 #include "model/MovieDatabase.h"
-#include "model/ProgramState.h"
 #include "model/SharingRows.h"
-#include "store/ChunkTags.h"
-#include "store/DatabaseRowPlacement.h"
-#include "store/StoredCounts.h"
+#include "model/SidebarServices.h"
+#include "store/internal/ChunkTags.h"
+#include "store/internal/DatabaseRowPlacement.h"
+#include "store/internal/StoredCounts.h"
 
 #include <algorithm>
 
@@ -128,7 +129,7 @@ void DatabaseStream::save_library_head()
     out.WriteInt32(stored_count(videos));
     out.WriteInt32(globals.globalBatchImportNum);
     out.WriteInt32(globals.NumRecentImports);
-    out.WriteInt32(model::services().sidebar->listIndex());
+    out.WriteInt32(model::sidebar().listIndex());
     out.WriteDouble(std::max({ globals.VersionNumber, CurrentVersionNumber(), kFormatVersion }));
     popHierarchy();
 }

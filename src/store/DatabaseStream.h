@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/HierarchyStream.h"
+#include "core/SortedHashList.h"
 #include "model/Forward.h"
 
 #include <cstdint>
@@ -9,6 +10,13 @@
 #include <vector>
 
 namespace movarn::store {
+
+// One video as the fingerprint reader takes it from a database file.
+struct StoredVideoFile {
+    std::string name;
+    std::string url;   // online videos only
+    std::uint64_t hash { 0 };   // 0: stored without a fingerprint
+};
 
 // The library database file "Movarn Library" and the video record chunk
 // 'mobj', which is also the payload of the sharing message "mov:".
@@ -77,6 +85,39 @@ public:
     // damaged record, after which the video holds what was read so far.
     void load_movie_object(model::MovieObject& movie, bool for_sharing);
 
+    // Reads, of a library database file from its start, only the name,
+    // address and fingerprint of each video of the library row and of the
+    // Trash, passing over everything else: the videos of the first 'play'
+    // chunk go to library_row, those of the last (when there are two or
+    // more) to trash, each replacing what an earlier list gave. A damaged
+    // file ends the reading quietly, with the videos read whole before.
+    // Raises nothing.
+    void load_hashes(std::vector<StoredVideoFile>& library_row, std::vector<StoredVideoFile>& trash);
+
+    // The sorted fingerprints of every video of the library at that position
+    // of Variables::state().LibraryData, its library row's first and its
+    // Trash's after: the current library's from its rows in memory, another
+    // library's from its database file (load_hashes). Videos without a
+    // fingerprint give 0. For the current library missing fingerprints and
+    // web-location files are filled in first (generate_hashes); another
+    // library's web-location files are written again, its file not telling
+    // which exist. With with_positions, library_lut
+    // gives each sorted entry's position before sorting and the two bounds
+    // are the last video numbers of the two rows (-1 for none). A position
+    // naming no library, or a library whose file cannot be read, gives an
+    // empty list. answered always receives true. Raises nothing but
+    // library::LibraryNotFoundException.
+    [[nodiscard]] static std::shared_ptr<core::SortedHashList> load_files_list(std::int32_t library_index,
+        bool with_positions, bool& answered);
+    [[nodiscard]] static std::shared_ptr<core::SortedHashList> load_files_list(std::int32_t library_index);
+    // For the videos of one row whose files lie in folder (the library's
+    // media folder, or its Trash folder for the Trash): writes the
+    // web-location file of each online video not yet marked as written, and
+    // fingerprints each local video without a fingerprint whose file is
+    // found. Changes only hash and webloc_exists.
+    static void generate_hashes(std::vector<std::shared_ptr<model::MovieObject>>& movies, bool in_trash,
+        const fw::FolderItem& folder);
+
     // The id table of one write: element i is the position among the written
     // rows of the row whose id is i, -1 when no written row has that id.
     std::vector<std::int32_t> playlist_id_mapping;
@@ -93,6 +134,9 @@ private:
     void save_view_settings(const model::MovieDatabase& row);
     void save_videos_and_lists(const model::MovieDatabase& row);
     void save_video_numbers(const model::MovieDatabase& row);
+
+    void load_video_hashes(std::vector<StoredVideoFile>& row, std::int32_t count);
+    void load_video_hash_head(StoredVideoFile& video);
 };
 
 }

@@ -23,7 +23,7 @@ struct LibraryList {
     std::optional<std::int32_t> LibraryIndex;
     // Libraries read from lists of older versions, which had no 'rmit'
     // chunk: their removed files are still in their "File Filter" file,
-    // which load_library_list reads for them.
+    // which the file filter loading reads in the 'rule' watch mode.
     std::vector<std::shared_ptr<library::LibraryClass>> removed_files_in_file_filter;
 };
 

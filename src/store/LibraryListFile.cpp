@@ -4,8 +4,8 @@
 #include "core/SaveChunkFile.h"
 #include "framework/base/Log.h"
 #include "framework/files/FileReplacement.h"
-#include "model/ProgramState.h"
-#include "store/FileFilterRemovedFiles.h"
+#include "model/ModelState.h"
+#include "store/FileFilters.h"
 #include "store/LibraryStream.h"
 #include "store/Settings.h"
 
@@ -60,7 +60,6 @@ bool load_library_list(const fw::FolderItem& folder, LibraryList& list, std::siz
         list = std::move(*whole);
     else if (partial)
         list = std::move(*partial);
-    take_removed_files_from_file_filters(folder, list, known_formats);
     return whole.has_value();
 }
 
@@ -75,6 +74,12 @@ void apply_library_list(const LibraryList& list)
         state.LibraryIndex = *list.LibraryIndex;
         state.LibraryCurrent = list.LibraryData[static_cast<std::size_t>(*list.LibraryIndex)];
     }
+    read_removed_files_from_file_filters(list);
+}
+
+void LibraryListHost::UpdateFileFilters(bool renumber)
+{
+    Variables::UpdateFileFilters(renumber);
 }
 
 }

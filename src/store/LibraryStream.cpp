@@ -3,8 +3,8 @@
 #include "core/ChunkWalk.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/Log.h"
-#include "model/ProgramState.h"
-#include "store/StoredCounts.h"
+#include "model/ModelState.h"
+#include "store/internal/StoredCounts.h"
 
 #include <algorithm>
 

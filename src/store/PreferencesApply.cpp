@@ -1,7 +1,7 @@
 #include "store/PreferencesApply.h"
 
 #include "framework/base/Saturate.h"
-#include "model/ProgramState.h"
+#include "model/ModelState.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "core/ChunkWalk.h"
 #include "core/FourCharCode.h"
-#include "store/StoredCounts.h"
+#include "store/internal/StoredCounts.h"
 
 #include <algorithm>
 

@@ -75,24 +75,25 @@ void PreferencesStream::save_preferences(const PreferencesValues& values)
 
 double PreferencesStream::load_version_number()
 {
+    double version = kNoVersionFound;
+    bool found = false;
     try {
         std::uint32_t tag = 0;
         std::int32_t count = 0;
         readHierarchy(tag, count);
         if (tag != four_char_code("pref"))
             return kNoVersionFound;
-        for (std::int32_t i = 0; i < count; ++i) {
-            std::uint32_t child = 0;
-            std::int32_t children = 0;
-            readHierarchy(child, children);
-            if (child == four_char_code("head"))
-                return checked().ReadDouble();
-            skipHierarchy();
-        }
+        core::for_each_child(*this, count, [&](std::uint32_t child, std::int32_t) {
+            if (!found && child == four_char_code("head")) {
+                version = checked().ReadDouble();
+                found = true;
+            }
+        });
     } catch (const fw::RuntimeException& error) {
-        fw::log(fw::LogLevel::Debug, "movarn.store", std::string("no preferences version: ") + error.what());
+        // Damage after the head leaves the version read.
+        fw::log(fw::LogLevel::Debug, "movarn.store", std::string("preferences damaged: ") + error.what());
     }
-    return kNoVersionFound;
+    return found ? version : kNoVersionFound;
 }
 
 void PreferencesStream::read_file_header(PreferencesValues& values)

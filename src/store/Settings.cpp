@@ -1,34 +1,14 @@
 #include "store/Settings.h"
 
+#include "framework/base/ProgramContext.h"
+
 #include <algorithm>
 
 namespace movarn::store {
 
-namespace {
-
-StoreState* s_installed = nullptr;
-
-}
-
 StoreState& store_state()
 {
-    if (s_installed == nullptr) {
-        static StoreState s_default;
-        return s_default;
-    }
-    return *s_installed;
-}
-
-ScopedStoreState::ScopedStoreState()
-    : m_state(std::make_unique<StoreState>())
-    , m_previous(s_installed)
-{
-    s_installed = m_state.get();
-}
-
-ScopedStoreState::~ScopedStoreState()
-{
-    s_installed = m_previous;
+    return fw::program_context().state<StoreState>();
 }
 
 }

@@ -100,7 +100,8 @@ namespace movarn::store {
 
 class LibraryListHost;
 
-// The state this layer keeps for the whole program.
+// The state this layer keeps for the whole program, one instance in the
+// program context.
 struct StoreState {
     Variables::Settings variables;
     SharingStuff::Settings sharing;
@@ -111,21 +112,5 @@ struct StoreState {
 };
 
 [[nodiscard]] StoreState& store_state();
-
-// Installs a fresh state for its lifetime and puts the previous one back:
-// the application owns one for the run, each test its own.
-class ScopedStoreState final {
-public:
-    ScopedStoreState();
-    ~ScopedStoreState();
-    ScopedStoreState(const ScopedStoreState&) = delete;
-    ScopedStoreState& operator=(const ScopedStoreState&) = delete;
-
-    [[nodiscard]] StoreState& get() { return *m_state; }
-
-private:
-    std::unique_ptr<StoreState> m_state;
-    StoreState* m_previous;
-};
 
 }

@@ -4,6 +4,7 @@
 #include "framework/text/Text.h"
 #include "framework/text/TextFunctions.h"
 #include "util/DateNames.h"
+#include "util/HelperState.h"
 #include "util/LocaleDateFormat.h"
 
 #include <cmath>
@@ -61,7 +62,7 @@ std::string normalise_blanks(std::string_view text)
 
 std::string date_field(const std::string& date_part, int position)
 {
-    return Trim(NthField(date_part, DateConstant, position));
+    return Trim(NthField(date_part, helpers().DateConstant, position));
 }
 
 int month_number(const std::string& field)
@@ -89,12 +90,12 @@ struct TimeLayout {
 
 TimeLayout time_layout()
 {
-    const bool marker_first = !AMPMConstant.empty() && fw::text::equals_ci(NthField(short_time_probe, " ", 1), AMPMConstant);
+    const bool marker_first = !helpers().AMPMConstant.empty() && fw::text::equals_ci(NthField(helpers().short_time_probe, " ", 1), helpers().AMPMConstant);
     TimeLayout layout { marker_first ? 2 : 1, marker_first ? 1 : 2, false };
     // 17:15 shows its hour as 5 on a 12-hour clock; any other form is read
     // as a 24-hour clock, whose marker (if the locale has one) means nothing.
-    const std::string clock = NthField(short_time_probe, " ", layout.clock_word);
-    layout.twelve_hour = Val(Trim(NthField(clock, TimeConstant, 1))) == 5;
+    const std::string clock = NthField(helpers().short_time_probe, " ", layout.clock_word);
+    layout.twelve_hour = Val(Trim(NthField(clock, helpers().TimeConstant, 1))) == 5;
     return layout;
 }
 
@@ -102,15 +103,15 @@ void set_typed_time(fw::Date& date, const std::string& time_part)
 {
     const TimeLayout layout = time_layout();
     const std::string clock = Trim(NthField(time_part, " ", layout.clock_word));
-    const std::string hour = Trim(NthField(clock, TimeConstant, 1));
-    const std::string minute = Trim(NthField(clock, TimeConstant, 2));
+    const std::string hour = Trim(NthField(clock, helpers().TimeConstant, 1));
+    const std::string minute = Trim(NthField(clock, helpers().TimeConstant, 2));
     if (!hour.empty())
         date.SetHour(to_int(Val(hour)));
     if (!minute.empty())
         date.SetMinute(to_int(Val(minute)));
     if (!layout.twelve_hour)
         return;
-    const bool evening = fw::text::equals_ci(Trim(NthField(time_part, " ", layout.marker_word)), AMPMConstant);
+    const bool evening = fw::text::equals_ci(Trim(NthField(time_part, " ", layout.marker_word)), helpers().AMPMConstant);
     if (date.Hour() == 12 && !evening)
         date.SetHour(0);
     else if (date.Hour() != 12 && evening)
@@ -126,7 +127,7 @@ fw::Date ParseMovarnDate(std::string_view text)
     std::string time_part = Trim(NthField(normalised, ", ", 2));
     if (!time_part.empty()) {
         date_part = Trim(NthField(normalised, ", ", 1));
-    } else if (DateConstant.find(' ') != std::string::npos) {
+    } else if (helpers().DateConstant.find(' ') != std::string::npos) {
         // A date written with blanks ("14 Oct 1985") is all date.
         date_part = normalised;
     } else {
@@ -135,9 +136,9 @@ fw::Date ParseMovarnDate(std::string_view text)
     }
 
     fw::Date result = now_in_whole_seconds();
-    const std::string month = date_field(date_part, MonthConstant);
-    const std::string day = date_field(date_part, DayConstant);
-    const std::string year = date_field(date_part, YearConstant);
+    const std::string month = date_field(date_part, helpers().MonthConstant);
+    const std::string day = date_field(date_part, helpers().DayConstant);
+    const std::string year = date_field(date_part, helpers().YearConstant);
     set_calendar_date(result,
         year.empty() ? result.Year() : full_year(Val(year)),
         month.empty() ? result.Month() : month_number(month),
@@ -152,12 +153,12 @@ fw::Date ParseMovarnDate(std::string_view text)
 double GetDateAsNum(std::string_view text, bool month_first)
 {
     const std::string date_part = NthField(text, ", ", 1);
-    const std::string separator = date_part.find('/') != std::string::npos ? "/" : DateConstant;
+    const std::string separator = date_part.find('/') != std::string::npos ? "/" : helpers().DateConstant;
     auto field = [&](int position) { return Trim(NthField(date_part, separator, position)); };
 
-    const std::string month = field(month_first ? 1 : MonthConstant);
-    const std::string day = field(month_first ? 2 : DayConstant);
-    const std::string year = field(month_first ? 3 : YearConstant);
+    const std::string month = field(month_first ? 1 : helpers().MonthConstant);
+    const std::string day = field(month_first ? 2 : helpers().DayConstant);
+    const std::string year = field(month_first ? 3 : helpers().YearConstant);
 
     fw::Date date = now_in_whole_seconds();
     set_calendar_date(date, full_year(std::trunc(Val(year))), month_number(month), to_int(Val(day)));
@@ -167,9 +168,9 @@ double GetDateAsNum(std::string_view text, bool month_first)
 
     const std::string time_part = NthField(text, ", ", 2);
     if (!time_part.empty()) {
-        date.SetHour(to_int(Val(NthField(time_part, TimeConstant, 1))));
-        date.SetMinute(to_int(Val(NthField(time_part, TimeConstant, 2))));
-        date.SetSecond(to_int(Val(NthField(time_part, TimeConstant, 3))));
+        date.SetHour(to_int(Val(NthField(time_part, helpers().TimeConstant, 1))));
+        date.SetMinute(to_int(Val(NthField(time_part, helpers().TimeConstant, 2))));
+        date.SetSecond(to_int(Val(NthField(time_part, helpers().TimeConstant, 3))));
     }
     return date.TotalSeconds();
 }

@@ -1,14 +1,16 @@
 #include "util/DownloadsFolder.h"
 
 #include "framework/files/SpecialFolder.h"
+#include "util/HelperState.h"
 
 namespace movarn::Variables {
 
 fw::FolderItem DownloadsFolder()
 {
-    if (!DownloadsFolder_cached)
-        DownloadsFolder_cached = fw::SpecialFolder::Downloads();
-    return *DownloadsFolder_cached;
+    std::optional<fw::FolderItem>& cached = helpers().DownloadsFolder_cached;
+    if (!cached)
+        cached = fw::SpecialFolder::Downloads();
+    return *cached;
 }
 
 }

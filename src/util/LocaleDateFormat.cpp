@@ -5,6 +5,7 @@
 #include "framework/text/TextFunctions.h"
 #include "framework/time/Date.h"
 #include "util/DateNames.h"
+#include "util/HelperState.h"
 
 #include <cmath>
 
@@ -16,14 +17,22 @@ void read_locale_date_format(const fw::Locale& locale)
     using fw::text::Trim;
     using fw::text::Val;
 
+    HelperState& state = helpers();
+    std::string& DateConstant = state.DateConstant;
     DateConstant = locale.DateSeparator();
-    TimeConstant = locale.TimeSeparator();
-    AMPMConstant = Trim(locale.EveningPrefix());
+    state.TimeConstant = locale.TimeSeparator();
+    state.AMPMConstant = Trim(locale.EveningPrefix());
 
     // 14 October 1985, 17:15: every field tells itself apart.
     const fw::Date probe = fw::Date::from_fields(1985, 10, 14, 17, 15);
-    short_time_probe = locale.ShortTime(probe);
+    // Typed times part their words with plain blanks.
+    state.short_time_probe = locale.ShortTime(probe);
+    for (const char* no_break_space : { "\u00A0", "\u202F" })
+        state.short_time_probe = fw::text::ReplaceAll(state.short_time_probe, no_break_space, " ");
     const std::string short_date = locale.ShortDate(probe);
+    int& MonthConstant = state.MonthConstant;
+    int& DayConstant = state.DayConstant;
+    int& YearConstant = state.YearConstant;
     MonthConstant = DayConstant = YearConstant = 0;
     for (int k = 1; k <= 3; ++k) {
         // The field's number, so that a trailing mark ("14." in Korean and

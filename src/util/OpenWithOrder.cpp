@@ -1,6 +1,8 @@
 #include "util/OpenWithOrder.h"
 
+#include "framework/base/ProgramContext.h"
 #include "framework/text/Text.h"
+#include "util/HelperState.h"
 
 #include <algorithm>
 
@@ -10,7 +12,7 @@ namespace {
 
 void move_entry(std::size_t from, std::size_t to)
 {
-    auto& items = OpenWithMenuItems;
+    auto& items = helpers().OpenWithMenuItems;
     OpenWithMenuItem entry = std::move(items[from]);
     items.erase(items.begin() + static_cast<std::ptrdiff_t>(from));
     items.insert(items.begin() + static_cast<std::ptrdiff_t>(to), std::move(entry));
@@ -31,7 +33,9 @@ std::string open_with_shortcut(std::size_t place)
 
 void MakeDefaultApp(std::string_view name)
 {
-    auto& items = OpenWithMenuItems;
+    HelperState& state = helpers();
+    auto& items = state.OpenWithMenuItems;
+    int& SpotForOpenWithApp = state.SpotForOpenWithApp;
     // An entry's old place may lie past a list that shrank; it then goes last.
     if (SpotForOpenWithApp > 0 && !items.empty())
         move_entry(0, std::min(static_cast<std::size_t>(SpotForOpenWithApp - 1), items.size() - 1));
@@ -48,8 +52,7 @@ void MakeDefaultApp(std::string_view name)
 
     for (std::size_t place = 0; place < items.size(); ++place)
         items[place].keyboardShortcut = open_with_shortcut(place);
-    if (open_with_menus)
-        open_with_menus->open_with_items_changed();
+    fw::program_context().service<OpenWithMenus>().open_with_items_changed();
 }
 
 }

@@ -22,24 +22,17 @@ struct OpenWithMenuItem {
     std::string keyboardShortcut;
 };
 
-// The entries in menu order. As built: the separator, this program, the
-// desktop's default application, then the others.
-inline std::vector<OpenWithMenuItem> OpenWithMenuItems;
-// 0 when no entry stands moved; otherwise the place, counted from 1, that
-// the entry now first held in the list as built.
-inline int SpotForOpenWithApp = 0;
+// The entries themselves are helpers().OpenWithMenuItems (util/HelperState.h).
 
-// The two menus that show OpenWithMenuItems; they rebuild themselves from
-// the list when told that it changed. The contextual menu's item k carries
-// 100 + k.
+// The two menus that show the entries; they rebuild themselves from the
+// list when told that it changed. The contextual menu's item k carries
+// 100 + k. The menu bar installs them in the program context; until then
+// nothing is told.
 class OpenWithMenus {
 public:
     virtual ~OpenWithMenus() = default;
-    virtual void open_with_items_changed() = 0;
+    virtual void open_with_items_changed() { }
 };
-
-// Not owned; nullptr while the menus do not exist.
-inline OpenWithMenus* open_with_menus = nullptr;
 
 // Puts back the entry an earlier call moved up, moves the entry whose
 // program is name (letter case not considered) to the top, gives every

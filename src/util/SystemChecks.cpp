@@ -1,6 +1,7 @@
 #include "util/SystemChecks.h"
 
 #include "util/ApplicationHost.h"
+#include "util/HelperState.h"
 
 namespace movarn::Variables {
 
@@ -23,12 +24,14 @@ bool IsYosemiteOrNewer(bool ask_system)
 {
     if (!ask_system)
         return true;
-    return cached_answer(IsYosemiteOrNewerCached, isYosemiteOrNewerValue);
+    HelperState& state = helpers();
+    return cached_answer(state.IsYosemiteOrNewerCached, state.isYosemiteOrNewerValue);
 }
 
 bool IsMavericksOrNewer()
 {
-    return cached_answer(IsMavericksOrNewerCached, IsMavericksOrNewerValue);
+    HelperState& state = helpers();
+    return cached_answer(state.IsMavericksOrNewerCached, state.IsMavericksOrNewerValue);
 }
 
 bool CheckQuickTimeObsoleted()
@@ -40,19 +43,21 @@ bool CheckQuickTimeObsoleted()
 
 void CheckQuickTimeFlashSupport()
 {
-    QUICKTIME_FLASH_SUPPORT = CheckQuickTimeObsoleted();
+    helpers().QUICKTIME_FLASH_SUPPORT = CheckQuickTimeObsoleted();
 }
 
 bool ModalWindowOpen()
 {
-    return !application_host().noDialogsOpen() || DragWinOpen || SmartWinOpen || ErrorModalWinOpen;
+    const HelperState& state = helpers();
+    return !application_host().noDialogsOpen() || state.DragWinOpen || state.SmartWinOpen || state.ErrorModalWinOpen;
 }
 
 void TestEndMoviePlayback()
 {
     ApplicationHost& host = application_host();
-    if (PreviewOpen) {
-        if (PreviewControlsOpen)
+    const HelperState& state = helpers();
+    if (state.PreviewOpen) {
+        if (state.PreviewControlsOpen)
             host.close_preview_controls();
         host.close_preview();
         host.show_menu_bar();
@@ -63,9 +68,10 @@ void TestEndMoviePlayback()
 
 void AppQuit()
 {
-    if (IsAppQuitting)
+    bool& quitting = helpers().IsAppQuitting;
+    if (quitting)
         return;
-    IsAppQuitting = true;
+    quitting = true;
     application_host().Quit(0);
 }
 

@@ -1,26 +1,9 @@
 #pragma once
 
 // Questions that windows all over the program ask of the system and of
-// each other, and quitting once.
+// each other, and quitting once. The answers and the windows' open flags
+// they read are values of helpers() (util/HelperState.h).
 namespace movarn::Variables {
-
-// The system-style answers, asked of the system once and kept for the run.
-inline bool IsYosemiteOrNewerCached = false;
-inline bool isYosemiteOrNewerValue = false;
-inline bool IsMavericksOrNewerCached = false;
-inline bool IsMavericksOrNewerValue = false;
-// Whether playback is unavailable, as found when the preferences load.
-inline bool QUICKTIME_FLASH_SUPPORT = false;
-// A quit has been asked for; the main window's close handlers read it too.
-inline bool IsAppQuitting = false;
-
-// Windows that block commands while they are open; each window keeps its
-// own flag.
-inline bool PreviewOpen = false;
-inline bool PreviewControlsOpen = false;
-inline bool DragWinOpen = false;
-inline bool SmartWinOpen = false;
-inline bool ErrorModalWinOpen = false;
 
 // Whether to use the newer-style artwork, colours and metrics. Callers that
 // want the newer style whatever the system pass false and get true without

@@ -52,7 +52,7 @@ TEST(CoreCarbon, ResolvingRewritesTheCallersRecord)
 {
     TempDir dir;
     const fw::FixedVolumeTable table({ { "Computer", dir.path() + "/root" }, { "Disk", dir.path() + "/Disk" } });
-    const fw::ScopedVolumeTable scope(table);
+    const fw::ScopedOverride scope(fw::volume_table_in_use, table);
     std::filesystem::create_directories(dir.path() + "/Disk/Movies");
     std::filesystem::create_directories(dir.path() + "/root");
     movarn::test::write_file(dir.path() + "/Disk/Movies/clip.mov", "x");

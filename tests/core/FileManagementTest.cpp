@@ -336,7 +336,7 @@ TEST(FileManagement, VolumeOfAnItem)
 {
     TempDir dir;
     const fw::FixedVolumeTable table({ { "Computer", "/" }, { "Disk", dir.path() + "/Disk" } });
-    const fw::ScopedVolumeTable scope(table);
+    const fw::ScopedOverride scope(fw::volume_table_in_use, table);
     const FolderItem on_disk(dir.path() + "/Disk/Movies/clip.mov");
     const FolderItem elsewhere(dir.path() + "/clip.mov");
     EXPECT_EQ(FileManagement::volume(&on_disk)->NativePath(), dir.path() + "/Disk");

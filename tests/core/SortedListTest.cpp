@@ -2,9 +2,11 @@
 #include "core/HierarchyStream.h"
 #include "core/SortedList.h"
 #include "core/TextWidthMeasure.h"
+#include "framework/base/ProgramContext.h"
 #include "framework/time/Clock.h"
 #include "support/Bytes.h"
 #include "support/FixedWidthMeasure.h"
+#include "support/InstallUnowned.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -148,8 +150,9 @@ TEST(SortedList, AutocompletePrefersTheTypedLetterCase)
 
 TEST(SortedList, ContentWidthIsCached)
 {
+    const fw::ScopedProgramContext context;
     movarn::test::FixedWidthMeasure measure;
-    const movarn::core::ScopedTextWidthMeasure scope(measure);
+    movarn::test::install_unowned<movarn::core::TextWidthMeasure>(measure);
     SortedList list;
     EXPECT_EQ(list.calculate_new_content_width(12, false), 1) << "an empty list";
 
@@ -210,7 +213,7 @@ TEST(SortedList, IndexesAndFlags)
 TEST(SortedList, SavedContent)
 {
     fw::ManualClock clock;
-    const fw::ScopedClock scope(clock);
+    const fw::ScopedOverride scope(fw::clock_in_use, clock);
     movarn::test::TempDir dir;
     SortedList list = list_of({ "ab" });
     list.previous_content_width = 9;

@@ -10,7 +10,6 @@
 
 using fw::FixedVolumeTable;
 using fw::FolderItem;
-using fw::ScopedVolumeTable;
 using movarn::test::TempDir;
 
 namespace {
@@ -20,7 +19,7 @@ struct Volumes {
     TempDir dir;
     std::string disk = dir.path() + "/media/My Disk";
     FixedVolumeTable table { { { "Computer", "/" }, { "My Disk", disk } } };
-    ScopedVolumeTable scope { table };
+    fw::ScopedOverride<const fw::VolumeTable> scope { fw::volume_table_in_use, table };
 
     Volumes() { std::filesystem::create_directories(disk + "/Movies/Folder"); }
 };

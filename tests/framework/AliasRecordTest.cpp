@@ -11,7 +11,6 @@ using fw::AliasRecord;
 using fw::FileReference;
 using fw::FixedVolumeTable;
 using fw::FolderItem;
-using fw::ScopedVolumeTable;
 using movarn::test::TempDir;
 using movarn::test::write_file;
 
@@ -30,7 +29,7 @@ struct Disk {
     std::string root = dir.path() + "/root";
     std::string mount = dir.path() + "/one/Disk";
     FixedVolumeTable table { { { "Computer", root }, { "Disk", mount } } };
-    ScopedVolumeTable scope { table };
+    fw::ScopedOverride<const fw::VolumeTable> scope { fw::volume_table_in_use, table };
 
     Disk()
     {

@@ -76,7 +76,7 @@ TEST(Date, NowComesFromTheInstalledClock)
     ScopedTimeZone zone("UTC0");
     fw::ManualClock manual;
     manual.set_unix_time(86400.5);
-    fw::ScopedClock installed(manual);
+    fw::ScopedOverride installed(fw::clock_in_use, manual);
     const Date now;
     EXPECT_DOUBLE_EQ(now.TotalSeconds(), 2082844800.0 + 86400.5);
     EXPECT_EQ(now.DayOfYear(), 2);
@@ -84,6 +84,30 @@ TEST(Date, NowComesFromTheInstalledClock)
     const double before = fw::Microseconds();
     manual.advance_microseconds(1'000'000);
     EXPECT_DOUBLE_EQ(fw::Microseconds() - before, 1e6);
+}
+
+TEST(Date, DaylightSavingTimeIsTakenAtTheInstalledClocksNow)
+{
+    // Central European rules: summer time from the last Sunday of March.
+    ScopedTimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    fw::ManualClock manual;
+    fw::ScopedOverride installed(fw::clock_in_use, manual);
+    const struct {
+        double unix_time;
+        bool daylight;
+    } cases[] = {
+        { 1'705'320'000.0, false },   // 15 January 2024
+        { 1'721'044'800.0, true },    // 15 July 2024
+        { 1'711'846'799.0, false },   // 31 March 2024, 00:59:59 UTC: a second before the change
+        { 1'711'846'800.0, true },    // 01:00 UTC
+    };
+    for (const auto& c : cases) {
+        manual.set_unix_time(c.unix_time);
+        EXPECT_EQ(fw::daylight_saving_time_now(), c.daylight) << c.unix_time;
+    }
+    ScopedTimeZone without_summer_time("UTC0");
+    manual.set_unix_time(1'721'044'800.0);
+    EXPECT_FALSE(fw::daylight_saving_time_now());
 }
 
 TEST(Date, ShortFormsShowTheStoredClockTime)

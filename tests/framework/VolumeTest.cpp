@@ -5,7 +5,6 @@
 
 using fw::FixedVolumeTable;
 using fw::FolderItem;
-using fw::ScopedVolumeTable;
 using fw::VolumeEntry;
 using movarn::test::TempDir;
 
@@ -38,7 +37,7 @@ TEST(Volume, IndexedVolumesAndTheVolumeOfAnItem)
     TempDir dir;
     const FixedVolumeTable table({ { "Computer", "/" }, { "Disk", dir.path() + "/Disk" },
         { "Inner", dir.path() + "/Disk/Inner" } });
-    const ScopedVolumeTable scope(table);
+    const fw::ScopedOverride scope(fw::volume_table_in_use, table);
 
     EXPECT_EQ(fw::VolumeCount(), 3);
     EXPECT_EQ(fw::Volume(0)->NativePath(), "/");

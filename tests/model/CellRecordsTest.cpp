@@ -27,7 +27,7 @@ TEST(InlineEditRect, KeepsTheConstructorsArgumentOrder)
 TEST(MousePoint, TakesTheMonotonicTimeInSeconds)
 {
     fw::ManualClock clock;
-    const fw::ScopedClock scoped(clock);
+    const fw::ScopedOverride scoped(fw::clock_in_use, clock);
     const MousePoint first(3, 4);
     clock.advance_microseconds(250'000);
     const MousePoint second(5, 6);

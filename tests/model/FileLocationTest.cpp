@@ -21,7 +21,7 @@ class FileLocationTest : public ::testing::Test {
 protected:
     FileLocationTest()
         : m_table({ { "Computer", native("root") }, { "Disk", native("a") }, { "Disk", native("b") } })
-        , m_scope(m_table)
+        , m_scope(fw::volume_table_in_use, m_table)
     {
         for (const char* volume : { "root", "a", "b" })
             std::filesystem::create_directories(native(volume));
@@ -40,7 +40,7 @@ protected:
 
     TempDir m_dir;
     fw::FixedVolumeTable m_table;
-    fw::ScopedVolumeTable m_scope;
+    fw::ScopedOverride<const fw::VolumeTable> m_scope;
 };
 
 TEST_F(FileLocationTest, AliasFollowsAMovedFileAndRefreshesThePath)

@@ -1,6 +1,6 @@
 #include "model/MovieDatabase.h"
 
-#include "model/fakes/FakeServices.h"
+#include "model/fakes/ModelTest.h"
 
 #include <gtest/gtest.h>
 

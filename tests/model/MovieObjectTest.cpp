@@ -2,7 +2,7 @@
 
 #include "core/SortedItem.h"
 #include "framework/files/Volume.h"
-#include "model/fakes/FakeServices.h"
+#include "model/fakes/ModelTest.h"
 #include "support/CommaLocale.h"
 #include "support/TestEnvironment.h"
 
@@ -194,8 +194,8 @@ TEST_F(MovieObjectTest, OnlineVideoIsItsFileInTheMediaFolder)
     const movarn::test::TempDir dir;
     std::filesystem::create_directory(dir.path() + "/All Videos");
     std::filesystem::create_directory(dir.path() + "/Trash");
-    library_store->main_folder = dir.child("All Videos");
-    library_store->trash_folder = dir.child("Trash");
+    media_folders->main_folder = dir.child("All Videos");
+    media_folders->trash_folder = dir.child("Trash");
 
     MovieObject movie;
     movie.url = "http://example.com/watch";
@@ -209,11 +209,10 @@ TEST_F(MovieObjectTest, OnlineVideoIsItsFileInTheMediaFolder)
     ASSERT_TRUE(item);
     EXPECT_EQ(item->NativePath(), dir.path() + "/Trash/clip.webloc");
 
-    library_store->main_folder = dir.child("missing");
+    media_folders->main_folder = dir.child("missing");
     EXPECT_FALSE(movie.folderItem(false, true));
-    library_store->main_folder.reset();
+    media_folders->main_folder.reset();
     EXPECT_FALSE(movie.folderItem(false, true));
-    EXPECT_TRUE(shared_helpers->aliases.empty());
 }
 
 // A video file in a temporary folder on the startup volume, and the
@@ -222,12 +221,12 @@ class MovieFileTest : public movarn::test::ModelTest {
 protected:
     MovieFileTest()
         : m_table(std::vector<fw::VolumeEntry> { { "Computer", "/" } })
-        , m_scope(m_table)
+        , m_scope(fw::volume_table_in_use, m_table)
     {
         std::filesystem::create_directory(m_dir.path() + "/media");
         std::filesystem::create_directory(m_dir.path() + "/videos");
         movarn::test::write_file(file_path(), "video");
-        library_store->main_folder = m_dir.child("media");
+        media_folders->main_folder = m_dir.child("media");
         movie.name = "clip.mov";
         movie.hash = 7;
     }
@@ -240,11 +239,19 @@ protected:
         location.path = fw::FolderItem(file_path()).AbsolutePath();
         return location;
     }
-    std::string expected_alias() const { return m_dir.path() + "/media|" + file_path() + "|clip.mov"; }
+    // What the media folder's "clip.mov" leads to: the link's target, or
+    // "file" for a real file and "" when there is none.
+    std::string in_media_folder() const
+    {
+        const std::filesystem::path entry = m_dir.path() + "/media/clip.mov";
+        if (std::filesystem::is_symlink(entry))
+            return std::filesystem::read_symlink(entry).string();
+        return std::filesystem::exists(entry) ? "file" : "";
+    }
 
     movarn::test::TempDir m_dir;
     fw::FixedVolumeTable m_table;
-    fw::ScopedVolumeTable m_scope;
+    fw::ScopedOverride<const fw::VolumeTable> m_scope;
     MovieObject movie;
 };
 
@@ -262,7 +269,7 @@ TEST_F(MovieFileTest, FoundThroughTheFirstLocationThatLeadsToIt)
     std::filesystem::remove(file_path());
     EXPECT_FALSE(movie.folderItem(false, true));
     EXPECT_FALSE(movie.location_updated);
-    EXPECT_TRUE(shared_helpers->aliases.empty());
+    EXPECT_EQ(in_media_folder(), "") << "no alias made for a file that is gone";
 }
 
 TEST_F(MovieFileTest, SearchFindsTheFileAndRenewsAStaleAlias)
@@ -271,14 +278,14 @@ TEST_F(MovieFileTest, SearchFindsTheFileAndRenewsAStaleAlias)
     movie.locations = { bare_location() };
 
     EXPECT_FALSE(movie.folderItem(false, false));
-    EXPECT_TRUE(shared_helpers->aliases.empty());
+    EXPECT_EQ(in_media_folder(), m_dir.path() + "/gone.mov") << "no search, no new alias";
 
     const auto item = movie.folderItem(false, true);
     ASSERT_TRUE(item);
     EXPECT_EQ(item->NativePath(), file_path());
     EXPECT_TRUE(movie.location_updated);
     EXPECT_FALSE(movie.locations[0].alias.is_nil());
-    EXPECT_EQ(shared_helpers->aliases, (std::vector<std::string> { expected_alias() }));
+    EXPECT_EQ(in_media_folder(), file_path());
 }
 
 TEST_F(MovieFileTest, SearchLeavesARealFileInTheMediaFolderAlone)
@@ -286,12 +293,12 @@ TEST_F(MovieFileTest, SearchLeavesARealFileInTheMediaFolderAlone)
     movarn::test::write_file(m_dir.path() + "/media/clip.mov", "a copy");
     movie.locations = { bare_location() };
     ASSERT_TRUE(movie.folderItem(false, true));
-    EXPECT_TRUE(shared_helpers->aliases.empty());
+    EXPECT_EQ(in_media_folder(), "file");
 
     std::filesystem::remove(m_dir.path() + "/media/clip.mov");
     movie.locations = { bare_location() };
     ASSERT_TRUE(movie.folderItem(false, true));
-    EXPECT_EQ(shared_helpers->aliases, (std::vector<std::string> { expected_alias() }));
+    EXPECT_EQ(in_media_folder(), file_path());
 }
 
 }

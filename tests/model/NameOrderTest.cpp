@@ -1,7 +1,7 @@
 #include "model/NameOrder.h"
 
 #include "framework/base/Exceptions.h"
-#include "model/fakes/FakeServices.h"
+#include "model/fakes/ModelTest.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +145,6 @@ TEST_F(NameOrderTest, RenamedVideoMovesAndEveryListStillNamesTheSameVideos)
     library->itemNums = numbers(100);
     playlist->itemNums = { 10, 11, 50, 51 };
     sidebar->current = 1;
-    main_window->player_shown = false;
     main_window->search_names = { 10, 11, 50, 51 };
     globals().WatchMovies = numbers(100);
     globals().SortType = 9;

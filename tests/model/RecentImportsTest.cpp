@@ -2,7 +2,7 @@
 
 #include "framework/time/Clock.h"
 #include "framework/time/Date.h"
-#include "model/fakes/FakeServices.h"
+#include "model/fakes/ModelTest.h"
 #include "support/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ namespace {
 class RecentImportsTest : public movarn::test::ModelTest {
 protected:
     RecentImportsTest()
-        : m_clock_scope(m_clock)
+        : m_clock_scope(fw::clock_in_use, m_clock)
     {
         m_clock.set_unix_time(498'158'100.0);   // 14 October 1985, 17:15
         add_row("All Videos");
@@ -68,7 +68,7 @@ protected:
 
     movarn::test::ScopedTimeZone m_zone { "UTC0" };
     fw::ManualClock m_clock;
-    fw::ScopedClock m_clock_scope;
+    fw::ScopedOverride<const fw::Clock> m_clock_scope;
 };
 
 TEST_F(RecentImportsTest, NewBatchRowReplacesTheOldest)

@@ -1,7 +1,7 @@
 #include "model/SidebarRows.h"
 
 #include "framework/base/Exceptions.h"
-#include "model/fakes/FakeServices.h"
+#include "model/fakes/ModelTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 #include "HandmadeLibrary.h"
 #include "StoreTest.h"
+#include "model/ModelState.h"
 #include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
-#include "model/ProgramState.h"
 #include "support/Bytes.h"
+#include "util/HelperState.h"
 
 #include <gtest/gtest.h>
 
@@ -59,14 +60,14 @@ TEST_F(DatabaseReaderTest, AFileOfAnotherKindChangesNothing)
     EXPECT_EQ(rows(), (std::vector { library, trash }));
     EXPECT_EQ(globals().NumRecentImports, 10);
     EXPECT_FALSE(movarn::SharingStuff::state().ShareMovies);
-    EXPECT_TRUE(main_window->share_movies_2.empty());
+    EXPECT_TRUE(window->share_movies_2.empty());
 }
 
 TEST_F(DatabaseReaderTest, AnEmptyLibraryFile)
 {
     EXPECT_TRUE(load(library_file({})));
     EXPECT_EQ(rows(), (std::vector { library, trash }));
-    EXPECT_EQ(main_window->share_movies_2, std::vector<bool> { false });
+    EXPECT_EQ(window->share_movies_2, std::vector<bool> { false });
 }
 
 TEST_F(DatabaseReaderTest, LibraryHeadAndSettings)
@@ -76,7 +77,7 @@ TEST_F(DatabaseReaderTest, LibraryHeadAndSettings)
         ASSERT_TRUE(load(library_file({}, library_head(6, 7.02, trailing))));
         EXPECT_EQ(globals().globalBatchImportNum, 17);
         EXPECT_EQ(globals().NumRecentImports, 10);
-        EXPECT_EQ(main_window->index_num, 6);
+        EXPECT_EQ(window->index_num, 6);
     }
     // The settings chunk written after the head decides the recent-import rows.
     ASSERT_TRUE(load(library_file({}, library_head(0, 7.02), library_settings(5, true, true))));
@@ -86,12 +87,12 @@ TEST_F(DatabaseReaderTest, LibraryHeadAndSettings)
     EXPECT_EQ(globals().ShowUnsupportedFolder, 0);
     EXPECT_TRUE(movarn::SharingStuff::state().ShareMovies);
     EXPECT_TRUE(globals().DisplayShared);
-    EXPECT_EQ(main_window->share_movies_2.back(), true);
+    EXPECT_EQ(window->share_movies_2.back(), true);
     EXPECT_TRUE(prefs_window->display_shared_2.empty());
     ASSERT_TRUE(load(library_file({}, library_settings(5, false, true), library_head(0, 7.02))));
     EXPECT_EQ(globals().NumRecentImports, 10);
 
-    globals().PrefsWinOpen = true;
+    movarn::Variables::helpers().PrefsWinOpen = true;
     ASSERT_TRUE(load(library_file({}, library_settings(5, false, true))));
     EXPECT_EQ(prefs_window->display_shared_2, std::vector<bool> { true });
 }
@@ -445,9 +446,9 @@ TEST_F(DatabaseReaderTest, InvalidViewAndSortTypesFallBack)
     };
     for (const auto& c : cases) {
         globals().ViewType = c.window_view;
-        main_window->thumbnail_sort_type = c.window_thumbnail;
-        main_window->list_sort_type = c.window_list;
-        main_window->gallery_sort_type = c.window_gallery;
+        window->thumbnail_sort_type = c.window_thumbnail;
+        window->list_sort_type = c.window_list;
+        window->gallery_sort_type = c.window_gallery;
         ASSERT_TRUE(load(library_file({ item("library"), view_item("bad", view_head("00 00 00 00", 22, { 3, 15, 17, 21 })),
             view_item("bad bytes", view_head("FF 00 13 11", 14)), item("Trash") })));
         for (std::size_t n = 1; n <= 2; ++n) {

@@ -3,7 +3,7 @@
 #include "framework/time/Clock.h"
 #include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
-#include "model/ProgramState.h"
+#include "model/ModelState.h"
 #include "store/RepairDatabase.h"
 #include "support/Bytes.h"
 
@@ -169,7 +169,7 @@ TEST_F(DatabaseRoundTripTest, ReferencesToTheTrashLeadNowhere)
 TEST_F(DatabaseRoundTripTest, AReadLibraryWritesTheSameFileAgain)
 {
     fw::ManualClock clock;   // the value lists store the time of saving
-    fw::ScopedClock scoped(clock);
+    fw::ScopedOverride scoped(fw::clock_in_use, clock);
     make_library();
     // Once read, the library has gained its missing list column.
     ASSERT_TRUE(load(write_database()));

@@ -5,8 +5,8 @@
 #include "framework/time/Date.h"
 #include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
-#include "model/ProgramState.h"
-#include "store/ChunkTags.h"
+#include "model/ModelState.h"
+#include "store/internal/ChunkTags.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +115,7 @@ TEST_F(DatabaseVideosTest, DatesOfAMisreadCenturyAreRepaired)
 TEST_F(DatabaseVideosTest, OnlineVideosWithoutImportDateGetOne)
 {
     fw::ManualClock clock;
-    fw::ScopedClock scoped(clock);
+    fw::ScopedOverride scoped(fw::clock_in_use, clock);
     const double now = fw::Date().TotalSeconds();
     const double date = date_of(2010, 1, 1);
     const struct {

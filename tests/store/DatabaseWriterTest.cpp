@@ -3,7 +3,7 @@
 #include "core/SortedList.h"
 #include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
-#include "model/ProgramState.h"
+#include "model/ModelState.h"
 #include "support/Bytes.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,10 @@
 #include "core/ProgramFolder.h"
-#include "model/ProgramState.h"
-#include "store/LibraryListFile.h"
-#include "store/LibraryListBytes.h"
-#include "store/LibraryStream.h"
 #include "framework/base/Exceptions.h"
+#include "framework/base/ProgramContext.h"
+#include "model/ModelState.h"
+#include "store/LibraryListBytes.h"
+#include "store/LibraryListFile.h"
+#include "store/LibraryStream.h"
 #include "store/Settings.h"
 #include "support/TestEnvironment.h"
 
@@ -49,9 +50,9 @@ public:
 
 struct Fixture {
     movarn::test::ScopedHome home;
-    movarn::model::ScopedProgramState program;
-    movarn::Variables::State& variables = program.get().variables;
-    movarn::store::ScopedStoreState store;
+    fw::ScopedProgramContext program;
+    movarn::Variables::State& variables = movarn::Variables::state();
+    movarn::store::StoreState& store = movarn::store::store_state();
     std::shared_ptr<FakeListHost> host = std::make_shared<FakeListHost>();
     fw::FolderItem folder = movarn::core::program_folder();
 
@@ -63,7 +64,7 @@ struct Fixture {
         library->name = "Videos";
         library->default_ = true;
         variables.LibraryData.push_back(library);
-        store.get().library_list_host = host;
+        store.library_list_host = host;
     }
 
     [[nodiscard]] std::string path(const std::string& name) const { return folder.NativePath() + "/" + name; }
@@ -145,11 +146,11 @@ TEST(LibraryList, LibraryRecordComesBackWithEveryStoredValue)
     movarn::Variables::SaveLibraryData();
 
     // The next start reads the list into a fresh program state.
-    movarn::model::ScopedProgramState next_run;
+    fw::ScopedProgramContext next_run;
     LibraryList list;
     ASSERT_TRUE(movarn::store::load_library_list(f.folder, list, movarn::Variables::movie_formats.size()));
     movarn::store::apply_library_list(list);
-    const movarn::Variables::State& state = next_run.get().variables;
+    const movarn::Variables::State& state = movarn::Variables::state();
     ASSERT_EQ(state.LibraryData.size(), 2u);
     const LibraryClass& read = *state.LibraryData[1];
     expect_same_stored_values(read, *films);
@@ -165,8 +166,8 @@ TEST(LibraryList, LibraryRecordComesBackWithEveryStoredValue)
 
 TEST(LibraryList, ApplyingKeepsWhatTheListDoesNotHold)
 {
-    movarn::model::ScopedProgramState program;
-    movarn::Variables::State& state = program.get().variables;
+    fw::ScopedProgramContext program;
+    movarn::Variables::State& state = movarn::Variables::state();
     const auto earlier = std::make_shared<LibraryClass>();
     state.LibraryData = { earlier };
     state.LibraryCurrent = earlier;
@@ -227,7 +228,7 @@ TEST(SaveLibraryData, NothingChangesWhileCrashingOrWithoutLibraries)
         write_file(f.path("Library Data"), "kept");
         f.host->is_crashing = crashing;
         if (!crashing)
-            f.store.get().library_list_host.reset();
+            f.store.library_list_host.reset();
         movarn::Variables::SaveLibraryData();
         EXPECT_EQ(f.list_bytes(), "previous");
         EXPECT_TRUE(f.has("Library Data"));
@@ -289,6 +290,10 @@ TEST(SaveLibraryData, OlderItemThatIsALinkGoesItselfNotWhatItPointsAt)
 
 TEST(LoadLibraryList, OlderListTakesTheRemovedFilesOfTheFileFilter)
 {
+    // The default rules made for a library without a readable filter open
+    // up every format the program knows.
+    const movarn::test::LoadedMovieFormats formats;
+    ASSERT_EQ(movarn::Variables::movie_formats.size(), kFormats);
     const std::string filter_head = chunk("head", 0, i32(2) + std::string(8, '\1'));
     const std::string filter = chunk("fida", 2, filter_head + chunk("spca", 0, ""));
     struct Case {
@@ -317,10 +322,13 @@ TEST(LoadLibraryList, OlderListTakesTheRemovedFilesOfTheFileFilter)
                 write_file(f.path("Library Caches/") + name + "/Data/File Filter", *c.file_filter);
         }
 
-        movarn::model::ScopedProgramState next_run;
+        // The next start: the list read, then put into effect.
+        const fw::ScopedProgramContext next_run;
+        movarn::store::store_state().library_list_host = f.host;
         LibraryList list;
         ASSERT_TRUE(movarn::store::load_library_list(f.folder, list, kFormats)) << c.name;
         ASSERT_EQ(list.LibraryData.size(), 2u) << c.name;
+        movarn::store::apply_library_list(list);
         const LibraryClass& old = *list.LibraryData[0];
         EXPECT_EQ(old.removed_files.hashes, c.removed) << c.name;
         EXPECT_EQ(old.format_custom, c.formats_opened) << c.name;
@@ -330,8 +338,6 @@ TEST(LoadLibraryList, OlderListTakesTheRemovedFilesOfTheFileFilter)
         EXPECT_FALSE(list.LibraryData[1]->format_custom) << c.name;
 
         // The next save writes what was taken, so the files stay removed.
-        movarn::store::apply_library_list(list);
-        f.store.get().library_list_host = f.host;
         movarn::Variables::SaveLibraryData();
         LibraryList back;
         ASSERT_TRUE(movarn::store::load_library_list(f.folder, back, kFormats)) << c.name;

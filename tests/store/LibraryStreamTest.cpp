@@ -1,6 +1,7 @@
 #include "core/FourCharCode.h"
 #include "framework/base/Exceptions.h"
-#include "model/ProgramState.h"
+#include "framework/base/ProgramContext.h"
+#include "model/ModelState.h"
 #include "store/ChunkBytes.h"
 #include "store/LibraryListBytes.h"
 #include "store/LibraryStream.h"
@@ -15,7 +16,6 @@
 
 using movarn::core::four_char_code;
 using movarn::model::FileLocation;
-using movarn::model::ScopedProgramState;
 using movarn::store::generate_ID_mapping;
 using movarn::store::LibraryList;
 using movarn::library::LibraryClass;
@@ -320,13 +320,13 @@ TEST(LibraryStream, IdMapping)
         { "ids outside the table", { 7, -2 }, 1, { -1, -1 } },
     };
     for (const Case& c : cases) {
-        ScopedProgramState state;
+        const fw::ScopedProgramContext context;
         for (const std::int32_t id : c.ids) {
             auto library = std::make_shared<LibraryClass>();
             library->id = id;
-            state.get().variables.LibraryData.push_back(library);
+            movarn::Variables::state().LibraryData.push_back(library);
         }
-        state.get().variables.LibraryGlobalID = c.LibraryGlobalID;
+        movarn::Variables::state().LibraryGlobalID = c.LibraryGlobalID;
         EXPECT_EQ(generate_ID_mapping(), c.mapping) << c.name;
     }
 }

@@ -310,7 +310,7 @@ TEST_F(MovieRecordTest, DisplayNameFromTheFileName)
     const struct {
         const char* name;
         const char* display_name;
-    } cases[] = { { "Holiday.mov", "Holiday" }, { "Holiday.avi", "Holiday.avi" }, { "", "" } };
+    } cases[] = { { "Holiday.mov", "Holiday" }, { "Holiday.MKV", "Holiday" }, { "Holiday.txt", "Holiday.txt" }, { "", "" } };
     for (const auto& c : cases) {
         const auto read = read_record(handmade([&](DatabaseStream& out) {
             out.pushHierarchy(four_char_code("mobj"));

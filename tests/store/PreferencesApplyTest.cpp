@@ -1,4 +1,5 @@
-#include "model/ProgramState.h"
+#include "framework/base/ProgramContext.h"
+#include "model/ModelState.h"
 #include "store/ChunkBytes.h"
 #include "store/FakePreferencesHost.h"
 #include "store/PreferencesApply.h"
@@ -20,8 +21,7 @@ using namespace movarn::test::chunk_bytes;
 namespace {
 
 struct Fixture {
-    movarn::model::ScopedProgramState program;
-    movarn::store::ScopedStoreState store;
+    fw::ScopedProgramContext program;
     FakePreferencesHost host;
 };
 

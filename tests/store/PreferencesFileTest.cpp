@@ -26,7 +26,7 @@ const fw::KeychainItem kSharingItem { "Movarn", "Sharing Password" };
 struct Fixture {
     TempDir dir;
     fw::MemoryKeychain keychain;
-    fw::ScopedKeychain installed { keychain };
+    fw::ScopedOverride<fw::Keychain> installed { fw::keychain_in_use, keychain };
 
     [[nodiscard]] std::string path(const char* name = "Movarn Settings") const { return dir.path() + "/" + name; }
     [[nodiscard]] bool has(const char* name) const { return dir.child(name).Exists(); }
@@ -129,7 +129,7 @@ TEST(PreferencesFile, KeychainThatCannotAnswerNeverCostsTheStoredPassword)
     for (const Case& c : cases) {
         TempDir dir;
         UnreliableKeychain keychain;
-        fw::ScopedKeychain installed(keychain);
+        fw::ScopedOverride installed(fw::keychain_in_use, keychain);
         PreferencesValues values = with_share_name("Den");
         values.sharing.SharedPassword = "stored";
         ASSERT_TRUE(save_preferences_file(dir.folder(), values).ok());

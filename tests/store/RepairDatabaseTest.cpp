@@ -1,7 +1,7 @@
 #include "StoreTest.h"
 #include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
-#include "model/ProgramState.h"
+#include "model/ModelState.h"
 #include "store/RepairDatabase.h"
 
 #include <gtest/gtest.h>

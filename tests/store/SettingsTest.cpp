@@ -1,5 +1,7 @@
 #include "store/Settings.h"
 
+#include "framework/base/ProgramContext.h"
+
 #include <gtest/gtest.h>
 
 using movarn::Variables::Settings;
@@ -32,12 +34,12 @@ TEST(Settings, StoredNumbersAreClampedWhereUsed)
     }
 }
 
-TEST(Settings, ScopedStateStartsFresh)
+TEST(Settings, AFreshContextStartsFromTheDefaults)
 {
-    movarn::store::ScopedStoreState outer;
+    const fw::ScopedProgramContext outer;
     movarn::Variables::settings().MovieVolume = 12;
     {
-        movarn::store::ScopedStoreState inner;
+        const fw::ScopedProgramContext inner;
         EXPECT_EQ(movarn::Variables::settings().MovieVolume, 256);
         EXPECT_EQ(movarn::Variables::settings().BatchRename_Criteria[1], "2-digit number (01)");
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChunkTree.h"
-#include "model/fakes/FakeServices.h"
+#include "store/fakes/StoreServicesTest.h"
 #include "store/DatabaseStream.h"
 #include "support/TestEnvironment.h"
 
@@ -12,7 +12,7 @@ namespace movarn::test {
 
 // A library of two rows (the library row and the Trash, each with its value
 // lists) in a fresh program state with fakes, version 7.02.
-class StoreTest : public ModelTest {
+class StoreTest : public StoreServicesTest {
 protected:
     StoreTest();
 

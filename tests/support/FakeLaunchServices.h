@@ -10,7 +10,7 @@ namespace movarn::test {
 
 // Launch services that answer from their tables and record what they are
 // asked to open and start, instead of running anything. Install them with
-// fw::ScopedLaunchServices.
+// fw::ScopedOverride(fw::launch_services_in_use, fake).
 class FakeLaunchServices final : public fw::LaunchServices {
 public:
     std::string content_type_of(const fw::FolderItem& item) override

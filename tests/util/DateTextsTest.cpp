@@ -1,7 +1,9 @@
 #include "util/DateTexts.h"
 
+#include "framework/base/ProgramContext.h"
 #include "framework/locale/Locale.h"
 #include "framework/time/Clock.h"
+#include "util/HelperState.h"
 #include "util/LocaleDateFormat.h"
 
 #include <gtest/gtest.h>
@@ -26,28 +28,29 @@ protected:
 
     static void use_us_locale()
     {
-        Variables::MonthConstant = 1;
-        Variables::DayConstant = 2;
-        Variables::YearConstant = 3;
-        Variables::DateConstant = "/";
-        Variables::TimeConstant = ":";
-        Variables::AMPMConstant = "PM";
-        Variables::short_time_probe = "5:15 PM";
+        Variables::helpers().MonthConstant = 1;
+        Variables::helpers().DayConstant = 2;
+        Variables::helpers().YearConstant = 3;
+        Variables::helpers().DateConstant = "/";
+        Variables::helpers().TimeConstant = ":";
+        Variables::helpers().AMPMConstant = "PM";
+        Variables::helpers().short_time_probe = "5:15 PM";
     }
 
     static void use_german_locale()
     {
-        Variables::MonthConstant = 2;
-        Variables::DayConstant = 1;
-        Variables::YearConstant = 3;
-        Variables::DateConstant = ".";
-        Variables::TimeConstant = ":";
-        Variables::AMPMConstant = "PM";
-        Variables::short_time_probe = "17:15";
+        Variables::helpers().MonthConstant = 2;
+        Variables::helpers().DayConstant = 1;
+        Variables::helpers().YearConstant = 3;
+        Variables::helpers().DateConstant = ".";
+        Variables::helpers().TimeConstant = ":";
+        Variables::helpers().AMPMConstant = "PM";
+        Variables::helpers().short_time_probe = "17:15";
     }
 
+    fw::ScopedProgramContext m_context;
     fw::ManualClock m_clock;
-    fw::ScopedClock m_scoped_clock { m_clock };
+    fw::ScopedOverride<const fw::Clock> m_scoped_clock { fw::clock_in_use, m_clock };
 };
 
 struct Expected {
@@ -162,16 +165,16 @@ TEST_F(DateTexts, LocaleValuesComeFromTheLocalesShortForms)
         { "de_DE", 2, 1, 3, ".", "PM" },
         { "ja_JP", 2, 3, 1, "/", "\xE5\x8D\x88\xE5\xBE\x8C" },
         { "hu_HU", 2, 3, 1, ". ", "du." },
-        { "C", 2, 1, 3, " ", "PM" },   // "14 Oct 1985": the month by its name
+        { "C", 1, 2, 3, "/", "PM" },   // the POSIX locale: "10/14/85"
     };
     for (const Case& c : cases) {
         Variables::read_locale_date_format(fw::Locale::named(c.locale));
-        EXPECT_EQ(Variables::MonthConstant, c.month) << c.locale;
-        EXPECT_EQ(Variables::DayConstant, c.day) << c.locale;
-        EXPECT_EQ(Variables::YearConstant, c.year) << c.locale;
-        EXPECT_EQ(Variables::DateConstant, c.date_separator) << c.locale;
-        EXPECT_EQ(Variables::TimeConstant, ":") << c.locale;
-        EXPECT_EQ(Variables::AMPMConstant, c.marker) << c.locale;
+        EXPECT_EQ(Variables::helpers().MonthConstant, c.month) << c.locale;
+        EXPECT_EQ(Variables::helpers().DayConstant, c.day) << c.locale;
+        EXPECT_EQ(Variables::helpers().YearConstant, c.year) << c.locale;
+        EXPECT_EQ(Variables::helpers().DateConstant, c.date_separator) << c.locale;
+        EXPECT_EQ(Variables::helpers().TimeConstant, ":") << c.locale;
+        EXPECT_EQ(Variables::helpers().AMPMConstant, c.marker) << c.locale;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "util/DownloadsFolder.h"
 
+#include "framework/base/ProgramContext.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ using namespace movarn;
 
 TEST(DownloadsFolder, IsTheUserDownloadFolderLookedUpOnce)
 {
-    Variables::DownloadsFolder_cached.reset();
+    const fw::ScopedProgramContext context;
     fw::FolderItem first("/");
     {
         test::ScopedHome home;
@@ -21,5 +22,4 @@ TEST(DownloadsFolder, IsTheUserDownloadFolderLookedUpOnce)
     }
     // Kept for the run, even when the folder is gone.
     EXPECT_EQ(Variables::DownloadsFolder(), first);
-    Variables::DownloadsFolder_cached.reset();
 }

@@ -1,7 +1,9 @@
 #include "util/Feedback.h"
 
+#include "framework/base/ProgramContext.h"
 #include "support/FakeLaunchServices.h"
 #include "support/TestEnvironment.h"
+#include "util/ApplicationHost.h"
 #include "util/fakes/FakeApplicationHost.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +18,14 @@ class Feedback : public ::testing::Test {
 protected:
     void SetUp() override { test::write_file(m_report.NativePath(), "crash"); }
 
+    fw::ScopedProgramContext m_context;
     test::FakeApplicationHost m_host;
 
     test::TempDir m_dir;
     fw::FolderItem m_report { m_dir.child(".crash_report.txt") };
     fw::FolderItem m_program { m_dir.child("Movarn Feedback") };
     test::FakeLaunchServices m_services;
-    fw::ScopedLaunchServices m_installed { m_services };
+    fw::ScopedOverride<fw::LaunchServices> m_installed { fw::launch_services_in_use, m_services };
 };
 
 }

@@ -29,7 +29,7 @@ TEST(MovieURL, FixMovieURLAddsHttpUnlessASchemeIsKnown)
 TEST(MovieURL, LaunchMovieURLOpensOnlyWebAddresses)
 {
     test::FakeLaunchServices services;
-    fw::ScopedLaunchServices scoped(services);
+    fw::ScopedOverride scoped(fw::launch_services_in_use, services);
     EXPECT_TRUE(Variables::LaunchMovieURL(" example.com/clip"));
     EXPECT_TRUE(Variables::LaunchMovieURL("HTTPS://example.com/clip"));
     EXPECT_FALSE(Variables::LaunchMovieURL("file:///home/user/.ssh/id_rsa"));

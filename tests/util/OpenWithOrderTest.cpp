@@ -1,5 +1,9 @@
 #include "util/OpenWithOrder.h"
 
+#include "framework/base/ProgramContext.h"
+#include "support/InstallUnowned.h"
+#include "util/HelperState.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,22 +26,21 @@ protected:
     void SetUp() override
     {
         build({ "", "Movarn", "Default app", "QuickTime Player", "X" });
-        Variables::open_with_menus = &m_menus;
+        test::install_unowned<Variables::OpenWithMenus>(m_menus);
     }
-    void TearDown() override { Variables::open_with_menus = nullptr; }
 
     static void build(const Names& names)
     {
-        Variables::OpenWithMenuItems.clear();
-        Variables::SpotForOpenWithApp = 0;
+        Variables::helpers().OpenWithMenuItems.clear();
+        Variables::helpers().SpotForOpenWithApp = 0;
         for (const std::string& name : names)
-            Variables::OpenWithMenuItems.push_back({ 0, name, {}, {}, name.empty() ? "-" : name, {} });
+            Variables::helpers().OpenWithMenuItems.push_back({ 0, name, {}, {}, name.empty() ? "-" : name, {} });
     }
 
     static Names order()
     {
         Names names;
-        for (const auto& item : Variables::OpenWithMenuItems)
+        for (const auto& item : Variables::helpers().OpenWithMenuItems)
             names.push_back(item.programName);
         return names;
     }
@@ -45,11 +48,12 @@ protected:
     static Names shortcuts()
     {
         Names texts;
-        for (const auto& item : Variables::OpenWithMenuItems)
+        for (const auto& item : Variables::helpers().OpenWithMenuItems)
             texts.push_back(item.keyboardShortcut);
         return texts;
     }
 
+    fw::ScopedProgramContext m_context;
     CountingMenus m_menus;
 };
 
@@ -59,7 +63,7 @@ TEST_F(OpenWithOrder, ChosenApplicationMovesAboveTheSeparator)
 {
     Variables::MakeDefaultApp("Movarn");
     EXPECT_EQ(order(), (Names { "Movarn", "", "Default app", "QuickTime Player", "X" }));
-    EXPECT_EQ(Variables::SpotForOpenWithApp, 2);
+    EXPECT_EQ(Variables::helpers().SpotForOpenWithApp, 2);
     EXPECT_EQ(shortcuts(), (Names { "(return)", "", "shift-command-1", "shift-command-2", "shift-command-3" }));
     EXPECT_EQ(m_menus.changes, 1);
 }
@@ -69,7 +73,7 @@ TEST_F(OpenWithOrder, NextChoicePutsTheFormerOneBackFirst)
     Variables::MakeDefaultApp("Movarn");
     Variables::MakeDefaultApp("x");   // letter case does not matter
     EXPECT_EQ(order(), (Names { "X", "", "Movarn", "Default app", "QuickTime Player" }));
-    EXPECT_EQ(Variables::SpotForOpenWithApp, 5);
+    EXPECT_EQ(Variables::helpers().SpotForOpenWithApp, 5);
 }
 
 TEST_F(OpenWithOrder, ChoosingTheFirstAgainChangesNothing)
@@ -78,7 +82,7 @@ TEST_F(OpenWithOrder, ChoosingTheFirstAgainChangesNothing)
     const Names before = order();
     Variables::MakeDefaultApp("DEFAULT APP");
     EXPECT_EQ(order(), before);
-    EXPECT_EQ(Variables::SpotForOpenWithApp, 3);
+    EXPECT_EQ(Variables::helpers().SpotForOpenWithApp, 3);
 }
 
 TEST_F(OpenWithOrder, UnknownNameRestoresTheListAsBuilt)
@@ -86,7 +90,7 @@ TEST_F(OpenWithOrder, UnknownNameRestoresTheListAsBuilt)
     Variables::MakeDefaultApp("Movarn");
     Variables::MakeDefaultApp("Nothing Like It");
     EXPECT_EQ(order(), (Names { "", "Movarn", "Default app", "QuickTime Player", "X" }));
-    EXPECT_EQ(Variables::SpotForOpenWithApp, 0);
+    EXPECT_EQ(Variables::helpers().SpotForOpenWithApp, 0);
     EXPECT_EQ(shortcuts().front(), "(return)");
 }
 
@@ -94,7 +98,7 @@ TEST_F(OpenWithOrder, EmptyNameDoesNotChooseTheSeparator)
 {
     Variables::MakeDefaultApp("");
     EXPECT_EQ(order().front(), "");
-    EXPECT_EQ(Variables::SpotForOpenWithApp, 0);
+    EXPECT_EQ(Variables::helpers().SpotForOpenWithApp, 0);
 }
 
 TEST_F(OpenWithOrder, OnlyPlacesTwoToElevenAreNumbered)

@@ -1,5 +1,8 @@
 #include "util/SystemChecks.h"
 
+#include "framework/base/ProgramContext.h"
+#include "util/ApplicationHost.h"
+#include "util/HelperState.h"
 #include "util/fakes/FakeApplicationHost.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +16,7 @@ namespace {
 
 class SystemChecks : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Variables::IsYosemiteOrNewerCached = Variables::isYosemiteOrNewerValue = false;
-        Variables::IsMavericksOrNewerCached = Variables::IsMavericksOrNewerValue = false;
-        Variables::IsAppQuitting = false;
-        Variables::PreviewOpen = Variables::PreviewControlsOpen = false;
-        Variables::DragWinOpen = Variables::SmartWinOpen = Variables::ErrorModalWinOpen = false;
-    }
+    fw::ScopedProgramContext m_context;
     test::FakeApplicationHost m_host;
 };
 
@@ -31,19 +27,19 @@ using Calls = std::vector<std::string>;
 TEST_F(SystemChecks, NewerStyleWithoutAskingWhenTheCallerSaysSo)
 {
     EXPECT_TRUE(Variables::IsYosemiteOrNewer(false));
-    EXPECT_FALSE(Variables::IsYosemiteOrNewerCached);
-    EXPECT_FALSE(Variables::isYosemiteOrNewerValue);
+    EXPECT_FALSE(Variables::helpers().IsYosemiteOrNewerCached);
+    EXPECT_FALSE(Variables::helpers().isYosemiteOrNewerValue);
 }
 
 TEST_F(SystemChecks, StyleQuestionIsAskedOnceAndKept)
 {
     EXPECT_TRUE(Variables::IsYosemiteOrNewer());
-    EXPECT_TRUE(Variables::IsYosemiteOrNewerCached);
+    EXPECT_TRUE(Variables::helpers().IsYosemiteOrNewerCached);
     EXPECT_TRUE(Variables::IsMavericksOrNewer());
-    EXPECT_TRUE(Variables::IsMavericksOrNewerCached);
+    EXPECT_TRUE(Variables::helpers().IsMavericksOrNewerCached);
     // The kept answer is what later calls get.
-    Variables::isYosemiteOrNewerValue = false;
-    Variables::IsMavericksOrNewerValue = false;
+    Variables::helpers().isYosemiteOrNewerValue = false;
+    Variables::helpers().IsMavericksOrNewerValue = false;
     EXPECT_FALSE(Variables::IsYosemiteOrNewer(true));
     EXPECT_FALSE(Variables::IsMavericksOrNewer());
     EXPECT_TRUE(Variables::IsYosemiteOrNewer(false));
@@ -51,10 +47,10 @@ TEST_F(SystemChecks, StyleQuestionIsAskedOnceAndKept)
 
 TEST_F(SystemChecks, PlaybackIsAvailable)
 {
-    Variables::QUICKTIME_FLASH_SUPPORT = true;
+    Variables::helpers().QUICKTIME_FLASH_SUPPORT = true;
     EXPECT_FALSE(Variables::CheckQuickTimeObsoleted());
     Variables::CheckQuickTimeFlashSupport();
-    EXPECT_FALSE(Variables::QUICKTIME_FLASH_SUPPORT);
+    EXPECT_FALSE(Variables::helpers().QUICKTIME_FLASH_SUPPORT);
 }
 
 TEST_F(SystemChecks, ModalWindowOpenStopsAtTheFirstBlockingWindow)
@@ -63,7 +59,7 @@ TEST_F(SystemChecks, ModalWindowOpenStopsAtTheFirstBlockingWindow)
     m_host.main_window_free = false;
     EXPECT_TRUE(Variables::ModalWindowOpen());
     m_host.main_window_free = true;
-    for (bool* flag : { &Variables::DragWinOpen, &Variables::SmartWinOpen, &Variables::ErrorModalWinOpen }) {
+    for (bool* flag : { &Variables::helpers().DragWinOpen, &Variables::helpers().SmartWinOpen, &Variables::helpers().ErrorModalWinOpen }) {
         *flag = true;
         EXPECT_TRUE(Variables::ModalWindowOpen());
         *flag = false;
@@ -75,13 +71,13 @@ TEST_F(SystemChecks, TestEndMoviePlaybackClosesWhatIsOpen)
     Variables::TestEndMoviePlayback();
     EXPECT_EQ(m_host.calls, Calls {});
 
-    Variables::PreviewOpen = Variables::PreviewControlsOpen = true;
+    Variables::helpers().PreviewOpen = Variables::helpers().PreviewControlsOpen = true;
     m_host.showing_player = true;
     Variables::TestEndMoviePlayback();
     EXPECT_EQ(m_host.calls, (Calls { "close_preview_controls", "close_preview", "show_menu_bar", "GoToList" }));
 
     m_host.calls.clear();
-    Variables::PreviewControlsOpen = false;
+    Variables::helpers().PreviewControlsOpen = false;
     m_host.showing_player = false;
     Variables::TestEndMoviePlayback();
     EXPECT_EQ(m_host.calls, (Calls { "close_preview", "show_menu_bar" }));
@@ -91,13 +87,13 @@ TEST_F(SystemChecks, AppQuitQuitsOnce)
 {
     Variables::AppQuit();
     Variables::AppQuit();
-    EXPECT_TRUE(Variables::IsAppQuitting);
+    EXPECT_TRUE(Variables::helpers().IsAppQuitting);
     EXPECT_EQ(m_host.calls, Calls { "Quit 0" });
 }
 
 TEST(ApplicationHost, WithoutAHostNothingIsOpen)
 {
-    ASSERT_EQ(Variables::set_application_host(nullptr), nullptr);
+    const fw::ScopedProgramContext context;
     EXPECT_TRUE(Variables::application_host().noDialogsOpen());
     EXPECT_FALSE(Variables::application_host().player_showing());
 }

@@ -1,6 +1,8 @@
-#include "util/TextFitting.h"
+#include "framework/base/ProgramContext.h"
 
 #include "support/FixedWidthMeasure.h"
+#include "support/InstallUnowned.h"
+#include "util/TextFitting.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +17,10 @@ namespace {
 // line is 12 pixels high.
 class TextFitting : public ::testing::Test {
 protected:
+    TextFitting() { test::install_unowned<core::TextWidthMeasure>(m_measure); }
+
+    fw::ScopedProgramContext m_context;
     test::FixedWidthMeasure m_measure;
-    core::ScopedTextWidthMeasure m_installed { m_measure };
 };
 
 }

@@ -1,18 +1,21 @@
-// fuzzseeds: writes the seed corpora of the fuzz targets with the
-// program's own writers, so the fuzzers start from well-formed files.
+// fuzzseeds: writes the seed corpora of the fuzz targets with the program's
+// own writers, so the fuzzers start from well-formed files.
 // Usage: fuzzseeds FUZZ_FOLDER (the repository's fuzz/ folder)
+#include "ExchangeSeeds.h"
 #include "SyntheticLibrary.h"
 #include "alias_record/AliasSandbox.h"
-#include "core/FourCharCode.h"
+#include "framework/base/ProgramContext.h"
 #include "framework/files/AliasRecord.h"
 #include "framework/files/FileReference.h"
+#include "library/FileFilter.h"
 #include "library/LibraryClass.h"
 #include "library/MovieFormats.h"
 #include "model/FileLocation.h"
+#include "model/ModelState.h"
 #include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
-#include "model/ProgramState.h"
 #include "store/DatabaseStream.h"
+#include "store/FileFilterStream.h"
 #include "store/LibraryStream.h"
 #include "store/PreferencesStream.h"
 #include "store/Settings.h"
@@ -52,8 +55,7 @@ std::string record_seed(const movarn::model::MovieObject& movie, bool for_sharin
 // The preferences: the values of a fresh start, and values of every kind.
 void write_preferences_seeds(const std::filesystem::path& corpus)
 {
-    movarn::model::ScopedProgramState state;
-    movarn::store::ScopedStoreState store;
+    const fw::ScopedProgramContext context;
     const auto written = [](const movarn::store::PreferencesValues& values) {
         movarn::store::PreferencesStream out { std::string_view() };
         out.save_preferences(values);
@@ -78,12 +80,11 @@ void write_preferences_seeds(const std::filesystem::path& corpus)
     write_seed(corpus, "used_settings", written(used));
 }
 
-// The list of libraries ('0' first), and a "File Filter" of an older
-// version with its removed files ('1' first).
+// The list of libraries.
 void write_library_list_seeds(const std::filesystem::path& corpus)
 {
     movarn::library::LoadMovieFormats();
-    movarn::model::ScopedProgramState state;
+    const fw::ScopedProgramContext context;
     const std::size_t formats = movarn::Variables::movie_formats.size();
     movarn::store::LibraryList list;
     list.LibraryData_format_enabled = std::vector<bool>(formats, true);
@@ -103,24 +104,14 @@ void write_library_list_seeds(const std::filesystem::path& corpus)
     list.LibraryData[0]->default_ = true;
     movarn::store::LibraryStream out { std::string_view() };
     out.save_library_data(list);
-    write_seed(corpus, "two_libraries", std::string(1, '\0') + out.stream->memory_contents());
-
-    movarn::core::HierarchyStream filter { std::string_view() };
-    filter.pushHierarchy(movarn::core::four_char_code("fifi"));
-    filter.pushHierarchy(movarn::core::four_char_code("fida"));
-    filter.popHierarchy();
-    filter.pushHierarchy(movarn::core::four_char_code("rmit"));
-    movarn::store::LibraryStream::save_files(filter, list.LibraryData[0]->removed_files);
-    filter.popHierarchy();
-    filter.popHierarchy();
-    write_seed(corpus, "older_file_filter", std::string(1, '\1') + filter.stream->memory_contents());
+    write_seed(corpus, "two_libraries", out.stream->memory_contents());
 }
 
 // Alias records of the sandbox's files and folders on both volumes.
 void write_alias_record_seeds(const std::filesystem::path& corpus)
 {
     const movarn::fuzz::AliasSandbox sandbox;
-    const fw::ScopedVolumeTable volumes(sandbox.table());
+    const fw::ScopedOverride volumes(fw::volume_table_in_use, sandbox.table());
     int n = 0;
     for (const std::string& item : sandbox.items()) {
         const auto record = fw::AliasRecord::make(fw::FileReference::of(fw::FolderItem(item)));
@@ -176,6 +167,39 @@ void write_mount_table_seeds(const std::filesystem::path& corpus)
     write_seed(corpus, "desktop", table);
 }
 
+// The "File Filter" seeds: no rules; the default rules; and rules of every
+// kind the import judges, a group, library references and a location alias.
+void write_filter_seeds(const std::filesystem::path& corpus)
+{
+    using movarn::model::SmartDataClass;
+    const auto rule = [](std::int32_t act, std::int32_t crit, double num, double num2, std::string dat) {
+        SmartDataClass made;
+        made.act = act;
+        made.crit = crit;
+        made.num = num;
+        made.num2 = num2;
+        made.dat = std::move(dat);
+        return made;
+    };
+    movarn::library::FileFilter empty;
+    movarn::library::FileFilter defaults;
+    defaults.smartAny = 2;
+    defaults.enable_rules = true;
+    defaults.smartClass = { rule(13, 4, 0, 0, "hidden"), rule(13, 4, 0, 0, "support") };
+    movarn::library::FileFilter rules;
+    rules.smartAny = 1;
+    rules.smartClass = { rule(27, 2, 2, 0, ""), rule(1, 1, 0, 0, "trailer"), rule(15, 4, 1, 1, ""),
+        rule(9, 3, 3, 0, ""), rule(10, 20, 10, 20, ""), rule(2, 10, 3.7e9, 0, ""), rule(15, 3, -3, -3, ""),
+        rule(13, 3, 0, 0, "Disk:Movies:") };
+    rules.smartClass.back().alias = fw::MemoryBlock::from_string("alias record bytes");
+    for (const auto& [name, filter] : { std::pair { "empty_filter", &empty }, std::pair { "default_rules", &defaults },
+             std::pair { "every_rule", &rules } }) {
+        movarn::store::FileFilterStream out { std::string_view() };
+        out.save_filter(*filter);
+        write_seed(corpus, name, out.stream->memory_contents());
+    }
+}
+
 }
 
 int main(int argc, char** argv)
@@ -187,18 +211,22 @@ int main(int argc, char** argv)
     const std::filesystem::path fuzz(argv[1]);
     const auto library_corpus = fuzz / "library_database" / "corpus";
     const auto record_corpus = fuzz / "movie_record" / "corpus";
+    // The fingerprint reader reads the same files as the database reader.
+    const auto hashes_corpus = fuzz / "library_hashes" / "corpus";
 
     {
-        movarn::model::ScopedProgramState state;
+        const fw::ScopedProgramContext context;
         movarn::tools::make_synthetic_library(0, 0, 1);
         auto& rows = movarn::Variables::state().MovieData;
         rows = { rows.front(), rows.back() };
         write_seed(library_corpus, "empty_library", library_bytes());
+        write_seed(hashes_corpus, "empty_library", library_bytes());
     }
     {
-        movarn::model::ScopedProgramState state;
+        const fw::ScopedProgramContext context;
         movarn::tools::make_synthetic_library(6, 2, 2);
         write_seed(library_corpus, "small_library", library_bytes());
+        write_seed(hashes_corpus, "small_library", library_bytes());
 
         DatabaseStream ids { std::string_view() };
         ids.save_database();
@@ -217,6 +245,8 @@ int main(int argc, char** argv)
     write_library_list_seeds(fuzz / "library_list" / "corpus");
     write_alias_record_seeds(fuzz / "alias_record" / "corpus");
     write_mount_table_seeds(fuzz / "mount_table" / "corpus");
+    movarn::tools::write_exchange_seeds(fuzz);
+    write_filter_seeds(fuzz / "file_filter" / "corpus");
     std::cout << "seeds written below " << fuzz << '\n';
     return 0;
 }

@@ -116,16 +116,15 @@ private:
     mutable std::vector<VolumeEntry> m_volumes;
 };
 
-const SystemVolumeTable& system_table()
+const VolumeTable& system_table()
 {
     static const SystemVolumeTable instance;
     return instance;
 }
 
-// The one replaceable hook; atomic because worker threads ask for volumes too.
-std::atomic<const VolumeTable*> g_table { nullptr };
-
 }
+
+constinit Replaceable<const VolumeTable> volume_table_in_use { system_table };
 
 std::vector<VolumeEntry> volumes_from_mountinfo(std::string_view mountinfo)
 {
@@ -146,22 +145,6 @@ std::vector<VolumeEntry> volumes_from_mountinfo(std::string_view mountinfo)
         volumes.push_back({ backend::last_component(mount_point), mount_point });
     }
     return volumes;
-}
-
-const VolumeTable& volume_table()
-{
-    const VolumeTable* installed = g_table.load(std::memory_order_acquire);
-    return installed ? *installed : system_table();
-}
-
-ScopedVolumeTable::ScopedVolumeTable(const VolumeTable& table)
-    : m_previous(g_table.exchange(&table))
-{
-}
-
-ScopedVolumeTable::~ScopedVolumeTable()
-{
-    g_table.store(m_previous);
 }
 
 int VolumeCount()

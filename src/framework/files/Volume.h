@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/base/Replaceable.h"
+
 #include "framework/files/FolderItem.h"
 
 #include <cstdint>
@@ -37,22 +39,11 @@ public:
     [[nodiscard]] virtual std::vector<VolumeEntry> volumes() const = 0;
 };
 
-// The table in use. The system's table is read again whenever the mount
-// table changes; it is safe to use from any thread.
-[[nodiscard]] const VolumeTable& volume_table();
-
-// Installs a table for the lifetime of this object (tests only), then puts
-// the previous one back. The table is not owned and must outlive the scope.
-class ScopedVolumeTable final {
-public:
-    explicit ScopedVolumeTable(const VolumeTable& table);
-    ~ScopedVolumeTable();
-    ScopedVolumeTable(const ScopedVolumeTable&) = delete;
-    ScopedVolumeTable& operator=(const ScopedVolumeTable&) = delete;
-
-private:
-    const VolumeTable* m_previous;
-};
+// The table in use: the system's, read again whenever the mount table
+// changes, unless a test installed another with
+// ScopedOverride(volume_table_in_use, table). Safe to use from any thread.
+extern Replaceable<const VolumeTable> volume_table_in_use;
+[[nodiscard]] inline const VolumeTable& volume_table() { return volume_table_in_use.get(); }
 
 // A fixed list of volumes, for tests.
 class FixedVolumeTable final : public VolumeTable {

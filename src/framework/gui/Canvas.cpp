@@ -11,16 +11,32 @@ namespace fw {
 Canvas::Canvas()
     : Control(backend::make_peer<backend::PeerWidget<QWidget>>())
 {
-    peer().paint = [this](QPainter& painter, int width, int height) {
-        if (m_backdrop)
-            painter.drawImage(QPoint(0, 0), backend::PictureAccess::composite(m_backdrop));
-        if (!Paint)
-            return;
-        const QColor clear = Window() ? backend::WindowAccess::peer(*Window()).background() : QColor(Qt::white);
-        auto graphics = backend::GraphicsAccess::make(std::make_unique<backend::PainterSurface>(painter, width, height, clear));
-        Paint(*graphics);
-    };
-    peer().double_click = [this](int x, int y) { DoubleClick(x, y); };
+    peer().draws_itself = true;
+}
+
+void Canvas::draw(backend::Painting& painting)
+{
+    if (m_backdrop)
+        painting.painter.drawImage(QPoint(0, 0), backend::PictureAccess::composite(m_backdrop));
+    const QColor clear = Window() ? backend::WindowAccess::peer(*Window()).background() : QColor(Qt::white);
+    auto graphics = backend::GraphicsAccess::make(
+        std::make_unique<backend::PainterSurface>(painting.painter, painting.width, painting.height, clear));
+    Event_Paint(*graphics);
+}
+
+void Canvas::double_clicked(int x, int y)
+{
+    Event_DoubleClick(x, y);
+}
+
+void Canvas::Event_Paint(Graphics& g)
+{
+    Paint(g);
+}
+
+void Canvas::Event_DoubleClick(int x, int y)
+{
+    DoubleClick(x, y);
 }
 
 const Picture& Canvas::Backdrop() const

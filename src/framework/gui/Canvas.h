@@ -23,7 +23,14 @@ public:
     // and MouseUp like the first.
     Event<void(int x, int y)> DoubleClick;
 
+protected:
+    virtual void Event_Paint(Graphics& g);
+    virtual void Event_DoubleClick(int x, int y);
+
 private:
+    void draw(backend::Painting& painting) override;
+    void double_clicked(int x, int y) override;
+
     Picture m_backdrop;
 };
 

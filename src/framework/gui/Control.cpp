@@ -3,6 +3,7 @@
 #include "framework/gui/Window.h"
 #include "framework/gui/backend/ControlPeer.h"
 #include "framework/gui/backend/GuiState.h"
+#include "framework/gui/backend/MouseCursorBackend.h"
 #include "framework/gui/backend/PictureBackend.h"
 #include "framework/gui/backend/WindowPeer.h"
 
@@ -43,8 +44,17 @@ void Control::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height);
 void Control::SetBounds(int left, int top, int width, int height)
 {
     m_peer->bounds = QRect(left, top, std::max(width, 0), std::max(height, 0));
-    m_peer->widget().setGeometry(m_peer->bounds);
+    m_peer->widget().setGeometry(m_peer->widget_geometry());
 }
+
+bool Control::LockLeft() const { return m_peer->lock_left; }
+bool Control::LockTop() const { return m_peer->lock_top; }
+bool Control::LockRight() const { return m_peer->lock_right; }
+bool Control::LockBottom() const { return m_peer->lock_bottom; }
+void Control::SetLockLeft(bool locked) { m_peer->lock_left = locked; }
+void Control::SetLockTop(bool locked) { m_peer->lock_top = locked; }
+void Control::SetLockRight(bool locked) { m_peer->lock_right = locked; }
+void Control::SetLockBottom(bool locked) { m_peer->lock_bottom = locked; }
 
 bool Control::Visible() const { return m_peer->visible; }
 
@@ -92,6 +102,17 @@ bool Control::has_focus() const
     return m_peer->widget().hasFocus();
 }
 
+const fw::MouseCursor& Control::MouseCursor() const { return m_mouse_cursor; }
+
+void Control::SetMouseCursor(fw::MouseCursor cursor)
+{
+    m_mouse_cursor = std::move(cursor);
+    if (m_mouse_cursor.shape() == fw::MouseCursor::Shape::Arrow)
+        m_peer->widget().unsetCursor();
+    else
+        m_peer->widget().setCursor(backend::MouseCursorAccess::qcursor(m_mouse_cursor));
+}
+
 void Control::Refresh()
 {
     m_peer->widget().repaint();
@@ -107,13 +128,39 @@ Picture Control::capture() const
     if (!m_peer->window)
         return {};
     QWidget* window = backend::WindowAccess::peer(*m_peer->window).widget;
-    return backend::PictureAccess::make(window->grab(m_peer->bounds).toImage().convertToFormat(QImage::Format_RGB32));
+    return backend::PictureAccess::make(window->grab(m_peer->widget_geometry()).toImage().convertToFormat(QImage::Format_RGB32));
 }
+
+void Control::Event_Open() { Open(); }
+void Control::Event_Close() { Close(); }
+bool Control::Event_MouseDown(int x, int y) { return MouseDown(x, y); }
+void Control::Event_MouseDrag(int x, int y) { MouseDrag(x, y); }
+void Control::Event_MouseUp(int x, int y) { MouseUp(x, y); }
+void Control::Event_MouseMove(int x, int y) { MouseMove(x, y); }
+void Control::Event_MouseEnter() { MouseEnter(); }
+void Control::Event_MouseExit() { MouseExit(); }
+bool Control::Event_MouseWheel(int x, int y, int deltaX, int deltaY) { return MouseWheel(x, y, deltaX, deltaY); }
+bool Control::Event_KeyDown(const std::string& key) { return KeyDown(key); }
+void Control::Event_GotFocus() { GotFocus(); }
+void Control::Event_LostFocus() { LostFocus(); }
+
+void Control::draw(backend::Painting&) { }
+void Control::double_clicked(int, int) { }
 
 bool IsContextualClick()
 {
     const backend::GuiState* state = backend::GuiAccess::state_if_any();
     return state && state->contextual_click;
+}
+
+}
+
+namespace fw {
+
+bool KeyCommandHeld()
+{
+    const backend::GuiState* state = backend::GuiAccess::state_if_any();
+    return state && state->key_command_held;
 }
 
 }

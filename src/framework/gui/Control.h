@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/gui/MouseCursor.h"
 #include "framework/gui/Picture.h"
 #include "framework/runtime/Event.h"
 
@@ -13,6 +14,7 @@ class Window;
 namespace backend {
 class ControlPeer;
 struct ControlAccess;
+struct Painting;
 }
 
 // The name of a control in its window; controls of one kind that share a
@@ -42,6 +44,12 @@ struct ControlName {
 // IsContextualClick() tells during the press whether it was a contextual
 // click. Keys reach KeyDown as one-character texts (framework/gui/Keys.h);
 // answering true uses the key up, false passes it on to the window.
+//
+// Every event reaches the control first through its hook, Event_ and the
+// event's name (Event_MouseDown), whose default raises the event for the
+// owner's handler. A subclass that handles an event itself overrides the
+// hook and calls the base hook where the owner should still hear of it, so
+// an owner binding the event never replaces the subclass's own handling.
 class Control {
 public:
     virtual ~Control();
@@ -66,6 +74,19 @@ public:
     void SetHeight(int height);
     void SetBounds(int left, int top, int width, int height);
 
+    // Locked edges keep their distance to the window's matching edge when
+    // the window's size changes: with both edges of a direction locked the
+    // control stretches, with only the right (bottom) one it moves along,
+    // otherwise it stays where it is.
+    [[nodiscard]] bool LockLeft() const;
+    [[nodiscard]] bool LockTop() const;
+    [[nodiscard]] bool LockRight() const;
+    [[nodiscard]] bool LockBottom() const;
+    void SetLockLeft(bool locked);
+    void SetLockTop(bool locked);
+    void SetLockRight(bool locked);
+    void SetLockBottom(bool locked);
+
     [[nodiscard]] bool Visible() const;
     void SetVisible(bool visible);
     [[nodiscard]] bool Enabled() const;
@@ -76,6 +97,11 @@ public:
     void SetAcceptFocus(bool accept);
     void SetFocus();
     [[nodiscard]] bool has_focus() const;
+
+    // The pointer shown while the mouse is over the control; elsewhere the
+    // pointer of what lies beneath shows again.
+    [[nodiscard]] const fw::MouseCursor& MouseCursor() const;
+    void SetMouseCursor(fw::MouseCursor cursor);
 
     // Repaint now, or mark for repainting at the next update.
     void Refresh();
@@ -105,14 +131,40 @@ protected:
     explicit Control(std::unique_ptr<backend::ControlPeer> peer);
     [[nodiscard]] backend::ControlPeer& peer() const { return *m_peer; }
 
+    virtual void Event_Open();
+    virtual void Event_Close();
+    virtual bool Event_MouseDown(int x, int y);
+    virtual void Event_MouseDrag(int x, int y);
+    virtual void Event_MouseUp(int x, int y);
+    virtual void Event_MouseMove(int x, int y);
+    virtual void Event_MouseEnter();
+    virtual void Event_MouseExit();
+    virtual bool Event_MouseWheel(int x, int y, int deltaX, int deltaY);
+    virtual bool Event_KeyDown(const std::string& key);
+    virtual void Event_GotFocus();
+    virtual void Event_LostFocus();
+
 private:
     friend struct backend::ControlAccess;
+
+    // The kinds of control that draw themselves (canvas, label, rectangle)
+    // override draw and set the peer's draws_itself; the others leave
+    // drawing to their widget.
+    virtual void draw(backend::Painting& painting);
+    // After the second release of a double click; the canvas raises it.
+    virtual void double_clicked(int x, int y);
+
     std::unique_ptr<backend::ControlPeer> m_peer;
+    fw::MouseCursor m_mouse_cursor;
 };
 
 // Whether the press being delivered now is a contextual click: the right
 // button, or the left button with the Meta key (the Mac's Control key).
 // Ctrl-click is never contextual: Ctrl is the Mac's Command key here.
 [[nodiscard]] bool IsContextualClick();
+
+// Whether Ctrl (the Mac's Command key) was held with the key being
+// delivered now to a KeyDown.
+[[nodiscard]] bool KeyCommandHeld();
 
 }

@@ -7,28 +7,15 @@ namespace fw {
 
 namespace {
 
-const Desktop* s_installed = nullptr;
-
-}
-
-const Desktop& desktop()
+const Desktop& qt_desktop()
 {
-    if (s_installed)
-        return *s_installed;
-    static const backend::QtDesktop s_qt_desktop;
-    return s_qt_desktop;
+    static const backend::QtDesktop instance;
+    return instance;
 }
 
-ScopedDesktop::ScopedDesktop(const Desktop& desktop)
-    : m_previous(s_installed)
-{
-    s_installed = &desktop;
 }
 
-ScopedDesktop::~ScopedDesktop()
-{
-    s_installed = m_previous;
-}
+constinit Replaceable<const Desktop> desktop_in_use { qt_desktop };
 
 int ScreenCount()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/base/Replaceable.h"
 #include "framework/gui/Color.h"
 
 #include <memory>
@@ -7,6 +8,8 @@
 #include <vector>
 
 namespace fw {
+
+class Window;
 
 // One screen in global coordinates; the available area leaves out panels and
 // docks.
@@ -20,6 +23,14 @@ struct ScreenInfo {
     int AvailableWidth { 0 };
     int AvailableHeight { 0 };
 };
+
+// The edges of a window that a resize moves; a corner moves two.
+namespace window_edge {
+inline constexpr int Left = 1;
+inline constexpr int Top = 2;
+inline constexpr int Right = 4;
+inline constexpr int Bottom = 8;
+}
 
 // The modifier keys held now. Mac names: command is Ctrl here, option is
 // Alt and control is Meta.
@@ -48,6 +59,9 @@ public:
     [[nodiscard]] virtual std::string system_font_family() const = 0;
     // Whether one of the program's windows is the active one.
     [[nodiscard]] virtual bool program_is_frontmost() const = 0;
+    // Whether a compositor blends windows with what lies below them, so
+    // that a window can have transparent pixels.
+    [[nodiscard]] virtual bool compositing() const = 0;
 
     // What the program asks the desktop to do.
     virtual void beep() const = 0;
@@ -55,23 +69,16 @@ public:
     // is in front.
     virtual void request_attention() const = 0;
     virtual void set_cursor_visible(bool visible) const = 0;
+    // Lets the desktop's window manager resize the window from the edges
+    // (window_edge bits) while the pressed button is held, so that its
+    // snapping and tiling take part.
+    virtual void start_system_resize(const Window& window, int edges) const = 0;
 };
 
-// The desktop in use: the real one unless a test installed another.
-[[nodiscard]] const Desktop& desktop();
-
-// Installs a desktop for the lifetime of this object (tests only). The
-// desktop is not owned and must outlive the scope.
-class ScopedDesktop final {
-public:
-    explicit ScopedDesktop(const Desktop& desktop);
-    ~ScopedDesktop();
-    ScopedDesktop(const ScopedDesktop&) = delete;
-    ScopedDesktop& operator=(const ScopedDesktop&) = delete;
-
-private:
-    const Desktop* m_previous;
-};
+// The desktop in use: the real one unless a test installed another with
+// ScopedOverride(desktop_in_use, fake).
+extern Replaceable<const Desktop> desktop_in_use;
+[[nodiscard]] inline const Desktop& desktop() { return desktop_in_use.get(); }
 
 // The framework's screen list; Screen throws OutOfBoundsException outside
 // 0 to ScreenCount() - 1.

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fw {
 
@@ -27,5 +28,8 @@ inline constexpr int default_text_size = 12;
 // implementation of a text-measuring interface that non-window code is
 // given). Needs the application object.
 [[nodiscard]] double string_width(std::string_view text, const FontSpec& font);
+
+// The names of the installed font families, in the desktop's order.
+[[nodiscard]] std::vector<std::string> font_families();
 
 }

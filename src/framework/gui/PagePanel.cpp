@@ -10,7 +10,6 @@ namespace fw {
 PagePanel::PagePanel()
     : Control(backend::make_peer<backend::PeerWidget<QWidget>>())
 {
-    peer().current_page = [this] { return m_value; };
 }
 
 int PagePanel::PanelCount() const { return m_count; }

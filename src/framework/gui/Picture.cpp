@@ -139,6 +139,16 @@ int Picture::Opacity(int x, int y) const
     return pixel_opacity(rgb.pixel(x, y), mask, x, y, impl.transparent);
 }
 
+void Picture::SetPixel(int x, int y, Color color)
+{
+    auto& impl = PictureAccess::impl(*this);
+    PictureAccess::end_painting(impl);
+    if (!impl.rgb.valid(x, y))
+        throw OutOfBoundsException("Picture.SetPixel " + std::to_string(x) + ", " + std::to_string(y));
+    impl.rgb.setPixel(x, y, qRgb(color.red, color.green, color.blue));
+    ++impl.generation;
+}
+
 Result<Picture> Picture::Open(const FolderItem& file)
 {
     QImageReader reader(backend::to_qstring(file.NativePath()));
@@ -157,6 +167,15 @@ Result<Picture> Picture::FromData(std::span<const std::uint8_t> bytes)
     if (image.isNull())
         return image_error("cannot decode picture", reader.errorString());
     return PictureAccess::from_image(image);
+}
+
+Picture Picture::FromRGB(int width, int height, std::span<const std::uint8_t> pixels)
+{
+    if (width < 1 || height < 1 || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3)
+        throw OutOfBoundsException("Picture.FromRGB " + std::to_string(width) + " x " + std::to_string(height) + " from "
+            + std::to_string(pixels.size()) + " bytes");
+    const QImage packed(pixels.data(), width, height, width * 3, QImage::Format_RGB888);
+    return PictureAccess::make(packed.convertToFormat(QImage::Format_RGB32));
 }
 
 Result<void> Picture::Save(const FolderItem& file, PictureFormat format, int quality) const

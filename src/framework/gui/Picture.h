@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fw {
@@ -55,10 +56,23 @@ public:
     // and Transparent.
     [[nodiscard]] int Opacity(int x, int y) const;
 
+    // Sets the RGB value at a point (the mask is left alone); OutOfBounds
+    // outside.
+    void SetPixel(int x, int y, Color color);
+
     // Reads PNG or JPEG (recognised by content). An alpha channel becomes
     // the mask.
     [[nodiscard]] static Result<Picture> Open(const FolderItem& file);
     [[nodiscard]] static Result<Picture> FromData(std::span<const std::uint8_t> bytes);
+    // Renders SVG text at exactly width by height pixels (its view box
+    // scaled to fit). Where the drawing leaves pixels partly or wholly
+    // transparent, its alpha becomes the mask, as for PNG; a drawing that
+    // covers every pixel gives a picture without a mask.
+    [[nodiscard]] static Result<Picture> FromSVG(std::string_view svg, int width, int height);
+    // A picture of the pixels: three bytes each (red, green, blue), rows one
+    // after the other. OutOfBoundsException when width or height is below 1
+    // or the bytes do not hold width × height pixels.
+    [[nodiscard]] static Picture FromRGB(int width, int height, std::span<const std::uint8_t> pixels);
     // PNG keeps the mask as alpha; JPEG has none. quality is 0 to 100 (JPEG).
     [[nodiscard]] Result<void> Save(const FolderItem& file, PictureFormat format, int quality = 80) const;
     [[nodiscard]] Result<std::vector<std::uint8_t>> GetData(PictureFormat format, int quality = 80) const;

@@ -30,5 +30,12 @@ std::string PushButton::Caption() const { return backend::from_qstring(button(pe
 void PushButton::SetCaption(const std::string& caption) { button(peer()).setText(backend::to_qstring(caption)); }
 bool PushButton::Default() const { return button(peer()).isDefault(); }
 void PushButton::SetDefault(bool is_default) { button(peer()).setDefault(is_default); }
+bool PushButton::Cancel() const { return m_cancel; }
+void PushButton::SetCancel(bool is_cancel) { m_cancel = is_cancel; }
+
+void PushButton::Push()
+{
+    button(peer()).click();
+}
 
 }

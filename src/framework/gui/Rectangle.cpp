@@ -10,11 +10,16 @@ namespace fw {
 Rectangle::Rectangle()
     : Control(backend::make_peer<backend::PeerWidget<QWidget>>())
 {
-    peer().paint = [this](QPainter& painter, int width, int height) {
-        const int border = std::clamp(m_border_width, 0, std::min(width, height) / 2);
-        painter.fillRect(0, 0, width, height, backend::to_qcolor(m_border));
-        painter.fillRect(border, border, width - 2 * border, height - 2 * border, backend::to_qcolor(m_fill));
-    };
+    peer().draws_itself = true;
+}
+
+void Rectangle::draw(backend::Painting& painting)
+{
+    const int width = painting.width;
+    const int height = painting.height;
+    const int border = std::clamp(m_border_width, 0, std::min(width, height) / 2);
+    painting.painter.fillRect(0, 0, width, height, backend::to_qcolor(m_border));
+    painting.painter.fillRect(border, border, width - 2 * border, height - 2 * border, backend::to_qcolor(m_fill));
 }
 
 Color Rectangle::FillColor() const { return m_fill; }

@@ -19,6 +19,8 @@ public:
     void SetBorderWidth(int width);
 
 private:
+    void draw(backend::Painting& painting) override;
+
     Color m_fill { 255, 255, 255 };
     Color m_border { 0, 0, 0 };
     int m_border_width { 1 };

@@ -10,22 +10,25 @@ namespace fw {
 StaticText::StaticText()
     : Control(backend::make_peer<backend::PeerWidget<QWidget>>())
 {
-    peer().paint = [this](QPainter& painter, int width, int height) {
-        if (m_text.empty())
-            return;
-        auto graphics = backend::GraphicsAccess::make(
-            std::make_unique<backend::PainterSurface>(painter, width, height, QColor(Qt::transparent)));
-        Graphics& g = *graphics;
-        g.set_font(m_font);
-        g.SetForeColor(m_color);
-        const int wrap = m_multiline ? width : 0;
-        int x = 0;
-        if (!m_multiline && (m_alignment == AlignCenter || m_alignment == AlignRight)) {
-            const double free = width - g.StringWidth(m_text);
-            x = saturating_cast<int>(m_alignment == AlignCenter ? free / 2 : free);
-        }
-        g.DrawString(m_text, x, g.TextAscent(), wrap);
-    };
+    peer().draws_itself = true;
+}
+
+void StaticText::draw(backend::Painting& painting)
+{
+    if (m_text.empty())
+        return;
+    auto graphics = backend::GraphicsAccess::make(std::make_unique<backend::PainterSurface>(
+        painting.painter, painting.width, painting.height, QColor(Qt::transparent)));
+    Graphics& g = *graphics;
+    g.set_font(m_font);
+    g.SetForeColor(m_color);
+    const int wrap = m_multiline ? painting.width : 0;
+    int x = 0;
+    if (!m_multiline && (m_alignment == AlignCenter || m_alignment == AlignRight)) {
+        const double free = painting.width - g.StringWidth(m_text);
+        x = saturating_cast<int>(m_alignment == AlignCenter ? free / 2 : free);
+    }
+    g.DrawString(m_text, x, g.TextAscent(), wrap);
 }
 
 const std::string& StaticText::Text() const { return m_text; }

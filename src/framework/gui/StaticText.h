@@ -32,6 +32,8 @@ public:
     void SetMultiline(bool multiline);
 
 private:
+    void draw(backend::Painting& painting) override;
+
     std::string m_text;
     FontSpec m_font;
     Color m_color { 0, 0, 0 };

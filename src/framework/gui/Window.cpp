@@ -1,17 +1,22 @@
 #include "framework/gui/Window.h"
 
 #include "framework/gui/Desktop.h"
+#include "framework/gui/DesktopApplication.h"
 #include "framework/gui/backend/ControlPeer.h"
 #include "framework/gui/backend/GuiState.h"
+#include "framework/gui/backend/MenuPeer.h"
 #include "framework/gui/backend/PictureBackend.h"
 #include "framework/gui/backend/QtConvert.h"
+#include "framework/gui/backend/WindowFrame.h"
 #include "framework/gui/backend/WindowPeer.h"
 #include "framework/text/Text.h"
 
 #include <QApplication>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace fw {
 
@@ -40,20 +45,26 @@ void Window::SetBounds(int left, int top, int width, int height)
     }
     const bool moved = left != peer.left || top != peer.top;
     const bool resized = width != peer.width || height != peer.height;
+    const int grown_width = width - peer.width;
+    const int grown_height = height - peer.height;
     peer.left = left;
     peer.top = top;
     peer.width = width;
     peer.height = height;
+    for (const auto& control : peer.controls)
+        backend::ControlAccess::peer(*control).follow_window_size(grown_width, grown_height);
     if (!peer.resizable)
         peer.apply_size_limits();
     peer.apply_geometry();
     peer.apply_visibility();
     if (!peer.opened || peer.closed)
         return;
+    const bool outer = std::exchange(peer.desktop_change, false);
     if (moved)
-        backend::dispatch([&] { Moved(); });
+        backend::dispatch([&] { Event_Moved(); });
     if (resized)
-        backend::dispatch([&] { Resized(); });
+        backend::dispatch([&] { Event_Resized(); });
+    peer.desktop_change = outer;
 }
 
 int Window::MinWidth() const { return m_peer->min_width; }
@@ -131,6 +142,61 @@ void Window::SetOpacity(double opacity)
     m_peer->widget->setWindowOpacity(m_peer->opacity);
 }
 
+bool Window::CloseButton() const { return m_peer->close_button; }
+bool Window::MinimizeButton() const { return m_peer->minimize_button; }
+bool Window::MaximizeButton() const { return m_peer->maximize_button; }
+
+void Window::SetCloseButton(bool shown)
+{
+    m_peer->close_button = shown;
+    m_peer->apply_frame();
+}
+
+void Window::SetMinimizeButton(bool shown)
+{
+    m_peer->minimize_button = shown;
+    m_peer->apply_frame();
+}
+
+void Window::SetMaximizeButton(bool shown)
+{
+    m_peer->maximize_button = shown;
+    m_peer->apply_frame();
+}
+
+void Window::set_frameless(int band_height)
+{
+    auto& peer = *m_peer;
+    peer.band = std::max(band_height, 0);
+    peer.shaped = peer.band > 0 && !desktop().compositing();
+    if (peer.band > 0 && !peer.frame_edges)
+        peer.frame_edges = new backend::FrameEdges(*peer.widget);
+    peer.apply_frame();
+    peer.apply_size_limits();
+    peer.apply_geometry();
+    for (const auto& control : peer.controls)
+        backend::ControlAccess::peer(*control).apply();
+}
+
+int Window::band_height() const { return m_peer->band; }
+
+void Window::SetParentWindow(Window* parent)
+{
+    m_peer->parent_window = parent ? parent->weak_from_this() : std::weak_ptr<Window>();
+    if (m_peer->widget->isVisible())
+        m_peer->apply_parent();
+}
+
+Window* Window::ParentWindow() const
+{
+    return m_peer->parent_window.lock().get();
+}
+
+void Window::SetFocus()
+{
+    m_peer->widget->setFocus(Qt::OtherFocusReason);
+}
+
 void Window::Show()
 {
     SetVisible(true);
@@ -152,9 +218,9 @@ void Window::Close()
         return;
     for (std::size_t i = 0; i < peer.controls.size(); ++i) {
         Control& control = *peer.controls[i];
-        backend::dispatch([&] { control.Close(); });
+        backend::dispatch([&] { backend::ControlAccess::close(control); });
     }
-    backend::dispatch([&] { CloseEvent(); });
+    backend::dispatch([&] { Event_Close(); });
     peer.closed = true;
     peer.apply_visibility();
     backend::GuiState* state = backend::GuiAccess::state_if_any();
@@ -182,6 +248,8 @@ void Window::Invalidate()
 {
     m_peer->widget->update();
 }
+
+bool Window::changed_by_desktop() const { return m_peer->desktop_change; }
 
 int Window::MouseX() const { return desktop().mouse_x() - m_peer->left; }
 int Window::MouseY() const { return desktop().mouse_y() - m_peer->top; }
@@ -219,7 +287,7 @@ Control* Window::adopt(std::unique_ptr<Control> control, ControlName name, Contr
     Control* const added = control.get();
     m_peer->controls.push_back(std::move(control));
     if (m_peer->opened)
-        backend::dispatch([&] { added->Open(); });
+        backend::dispatch([&] { backend::ControlAccess::open(*added); });
     return added;
 }
 
@@ -231,20 +299,109 @@ void Window::open_window()
     peer.opened = true;
     for (std::size_t i = 0; i < peer.controls.size(); ++i) {
         Control& control = *peer.controls[i];
-        backend::dispatch([&] { control.Open(); });
+        backend::dispatch([&] { backend::ControlAccess::open(control); });
     }
-    backend::dispatch([&] { Open(); });
+    backend::dispatch([&] { Event_Open(); });
     peer.apply_visibility();
 }
 
 void Window::enable_menu_items()
 {
-    backend::dispatch([&] { EnableMenuItems(); });
+    backend::dispatch([&] { Event_EnableMenuItems(); });
+}
+
+void Window::Event_Open() { Open(); }
+void Window::Event_Close() { CloseEvent(); }
+void Window::Event_Activate() { Activate(); }
+void Window::Event_Deactivate() { Deactivate(); }
+void Window::Event_Paint(Graphics& g) { Paint(g); }
+void Window::Event_Moved() { Moved(); }
+void Window::Event_Resized() { Resized(); }
+void Window::Event_EnableMenuItems() { EnableMenuItems(); }
+bool Window::Event_KeyDown(const std::string& key) { return KeyDown(key); }
+bool Window::Event_CancelClose() { return CancelClose(); }
+void Window::Event_FramePaint(Graphics& g) { FramePaint(g); }
+void Window::Event_FrameMouseDown(int x, int y) { FrameMouseDown(x, y); }
+void Window::Event_FrameDoubleClick(int x, int y) { FrameDoubleClick(x, y); }
+
+void Window::SetMenuBar(std::shared_ptr<MenuBar> bar)
+{
+    auto& peer = *m_peer;
+    if (peer.menu_bar_widget)
+        backend::delete_widget(peer.menu_bar_widget);
+    peer.menu_bar_widget = nullptr;
+    peer.menu_bar_height = 0;
+    peer.shown_menu_bar = std::move(bar);
+    if (peer.shown_menu_bar) {
+        peer.menu_bar_widget = backend::MenuBarAccess::make_widget(*peer.shown_menu_bar, peer.widget);
+        peer.menu_bar_height = peer.menu_bar_widget->sizeHint().height();
+        peer.menu_bar_widget->show();
+    }
+    // The content area keeps its place; the widget grows upwards around it.
+    peer.apply_size_limits();
+    peer.apply_geometry();
+    peer.place_menu_bar();
+    for (const auto& control : peer.controls)
+        backend::ControlAccess::peer(*control).apply();
+    peer.widget->update();
+}
+
+std::shared_ptr<MenuBar> Window::menu_bar() const
+{
+    return m_peer->shown_menu_bar;
+}
+
+void Window::AddMenuHandler(std::string name, std::function<bool()> handler)
+{
+    auto& handlers = m_peer->menu_handlers;
+    std::erase_if(handlers, [&](const auto& entry) { return text::equals_ci(entry.first, name); });
+    handlers.emplace_back(std::move(name), std::move(handler));
+}
+
+bool Window::handle_menu_command(std::string_view name)
+{
+    for (const auto& [handler_name, handler] : m_peer->menu_handlers) {
+        if (!text::equals_ci(handler_name, name))
+            continue;
+        bool handled = false;
+        const auto run = handler;
+        backend::dispatch([&] { handled = run(); });
+        return handled;
+    }
+    return false;
 }
 
 Picture Window::capture() const
 {
-    return backend::PictureAccess::make(m_peer->widget->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    const auto& peer = *m_peer;
+    if (peer.band == 0) {
+        const QRect content(0, peer.content_top(), peer.widget->width(), peer.widget->height() - peer.content_top());
+        return backend::PictureAccess::make(peer.widget->grab(content).toImage().convertToFormat(QImage::Format_RGB32));
+    }
+    QImage image = peer.widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    // The band's transparent pixels: alpha already, or outside the shape.
+    const QRegion shape = peer.widget->mask();
+    if (!shape.isEmpty()) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (!shape.contains(QPoint(x, y)))
+                    image.setPixel(x, y, qRgba(0, 0, 0, 0));
+            }
+        }
+    }
+    return backend::PictureAccess::from_image(image);
+}
+
+Window* active_window()
+{
+    const auto* application = DesktopApplication::current();
+    if (!application)
+        return nullptr;
+    for (const auto& window : application->windows()) {
+        if (backend::WindowAccess::peer(*window).widget->isActiveWindow())
+            return window.get();
+    }
+    return nullptr;
 }
 
 }

@@ -5,6 +5,7 @@
 #include "framework/gui/Picture.h"
 #include "framework/runtime/Event.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 namespace fw {
 
 class Graphics;
+class MenuBar;
 
 namespace backend {
 class WindowPeer;
@@ -21,6 +23,14 @@ struct WindowAccess;
 
 // A top-level window with the desktop's own title bar. Left, Top, Width and
 // Height are those of the content area in global coordinates.
+//
+// A frameless window (set_frameless) has no title bar from the desktop: a
+// band of the given height above the content area takes its place, which
+// the window paints itself (FramePaint; transparent where it paints
+// nothing) and where presses and double clicks raise FrameMouseDown and
+// FrameDoubleClick. While it is Resizable, presses within 4 pixels of its
+// outer edges (12 along the edges near a corner) leave the resize to the
+// desktop's window manager before any control sees them.
 //
 // A window is made with make_window, which runs the subclass's constructor
 // (where it sets its properties, adds its controls and binds their events
@@ -32,6 +42,10 @@ struct WindowAccess;
 // Top -1000000 until they are ready) keeps that logical position and stays
 // hidden, since the desktop's window managers refuse such places; moving it
 // onto a screen shows it again.
+//
+// Like a control's, each event reaches the window through its hook, Event_
+// and the event's name (Event_Close for CloseEvent), whose default raises
+// the event; a subclass overrides the hook.
 class Window : public std::enable_shared_from_this<Window> {
 public:
     // Frame kinds, by their numbers.
@@ -77,9 +91,31 @@ public:
     // The whole window's opacity, 0 (invisible) to 1.
     [[nodiscard]] double Opacity() const;
     void SetOpacity(double opacity);
+    // The buttons the desktop shows in the title bar (window managers take
+    // them as hints); set before the window opens.
+    [[nodiscard]] bool CloseButton() const;
+    void SetCloseButton(bool shown);
+    [[nodiscard]] bool MinimizeButton() const;
+    void SetMinimizeButton(bool shown);
+    [[nodiscard]] bool MaximizeButton() const;
+    void SetMaximizeButton(bool shown);
+
+    // Replaces the desktop's frame by a band of that height above the
+    // content area (see above); set in the constructor, before the window
+    // shows. The band's height, 0 for a window with the desktop's frame.
+    void set_frameless(int band_height);
+    [[nodiscard]] int band_height() const;
+
+    // The window this one belongs to (a dialog's owner): the desktop keeps
+    // it above that window and places it by it. nullptr for none.
+    void SetParentWindow(Window* parent);
+    [[nodiscard]] Window* ParentWindow() const;
 
     // Show brings the window to the front and makes it active.
     void Show();
+    // Gives the keyboard focus to the window itself (no control has it)
+    // without bringing it to the front or making it active.
+    void SetFocus();
     void Hide();
     // Raises Close for the controls and CloseEvent for the window, hides it
     // and lets it go; once closed it does nothing more.
@@ -88,6 +124,10 @@ public:
     // Repaint now, or mark for repainting at the next update.
     void Refresh();
     void Invalidate();
+
+    // While Moved or Resized is being raised: whether the desktop made the
+    // change (the user, or the window manager) rather than the program.
+    [[nodiscard]] bool changed_by_desktop() const;
 
     // The mouse in the window's coordinates, also outside it.
     [[nodiscard]] int MouseX() const;
@@ -115,8 +155,24 @@ public:
     // Raises EnableMenuItems; the menus call it before they open.
     void enable_menu_items();
 
+    // Shows the bar at the top of the window, above the content area, or
+    // none (nullptr). Left, Top, Width and Height stay the content area's,
+    // and so do the coordinates of controls and of Paint.
+    void SetMenuBar(std::shared_ptr<MenuBar> bar);
+    [[nodiscard]] std::shared_ptr<MenuBar> menu_bar() const;
+
+    // The framework's own menu handlers, by the name of the item they handle
+    // (letter case ignored; a later handler of a name replaces the earlier).
+    // A handler answers whether it handled the command.
+    void AddMenuHandler(std::string name, std::function<bool()> handler);
+    // Runs the handler of that name; false when there is none or it did not
+    // handle the command.
+    bool handle_menu_command(std::string_view name);
+
     // The content area as drawn now, offscreen: background, Paint and
-    // controls. For tests and tools.
+    // controls. A frameless window's picture is the whole window: the band
+    // (its transparent pixels hidden by the mask), the menu bar, the
+    // content. For tests and tools.
     [[nodiscard]] Picture capture() const;
 
     Event<void()> Open;
@@ -130,6 +186,28 @@ public:
     Event<void()> Resized;
     Event<void()> EnableMenuItems;
     Event<bool(const std::string& key)> KeyDown;
+    // The desktop asks to close the window (its close button, Alt+F4):
+    // answering true keeps it open.
+    Event<bool()> CancelClose;
+    // The band of a frameless window, in its own coordinates.
+    Event<void(Graphics& g)> FramePaint;
+    Event<void(int x, int y)> FrameMouseDown;
+    Event<void(int x, int y)> FrameDoubleClick;
+
+protected:
+    virtual void Event_Open();
+    virtual void Event_Close();
+    virtual void Event_Activate();
+    virtual void Event_Deactivate();
+    virtual void Event_Paint(Graphics& g);
+    virtual void Event_Moved();
+    virtual void Event_Resized();
+    virtual void Event_EnableMenuItems();
+    virtual bool Event_KeyDown(const std::string& key);
+    virtual bool Event_CancelClose();
+    virtual void Event_FramePaint(Graphics& g);
+    virtual void Event_FrameMouseDown(int x, int y);
+    virtual void Event_FrameDoubleClick(int x, int y);
 
 private:
     template<class T, class... Args>
@@ -141,6 +219,9 @@ private:
 
     std::unique_ptr<backend::WindowPeer> m_peer;
 };
+
+// The program's active window, or nullptr when another program is in front.
+[[nodiscard]] Window* active_window();
 
 // Makes, opens and (when Visible) shows a window; see Window.
 template<class T, class... Args>

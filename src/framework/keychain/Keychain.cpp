@@ -1,13 +1,10 @@
 #include "framework/keychain/Keychain.h"
 
-#include <atomic>
 #include <cerrno>
 
 namespace fw {
 
 namespace {
-
-std::atomic<Keychain*> g_keychain { nullptr };
 
 Keychain& secret_service()
 {
@@ -17,21 +14,7 @@ Keychain& secret_service()
 
 }
 
-Keychain& keychain()
-{
-    Keychain* installed = g_keychain.load(std::memory_order_acquire);
-    return installed ? *installed : secret_service();
-}
-
-ScopedKeychain::ScopedKeychain(Keychain& keychain)
-    : m_previous(g_keychain.exchange(&keychain))
-{
-}
-
-ScopedKeychain::~ScopedKeychain()
-{
-    g_keychain.store(m_previous);
-}
+constinit Replaceable<Keychain> keychain_in_use { secret_service };
 
 Error MemoryKeychain::unavailable() const
 {

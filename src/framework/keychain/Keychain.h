@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/base/Replaceable.h"
 #include "framework/base/Result.h"
 
 #include <map>
@@ -33,8 +34,10 @@ public:
     virtual Result<void> Remove(const KeychainItem& item) = 0;
 };
 
-// The keychain in use: the Secret Service unless a test installed another.
-[[nodiscard]] Keychain& keychain();
+// The keychain in use: the Secret Service unless a test installed another
+// with ScopedOverride(keychain_in_use, memory_keychain).
+extern Replaceable<Keychain> keychain_in_use;
+[[nodiscard]] inline Keychain& keychain() { return keychain_in_use.get(); }
 
 // The Secret Service of the user's session, reached through libsecret.
 [[nodiscard]] std::unique_ptr<Keychain> make_secret_service_keychain();
@@ -55,19 +58,6 @@ private:
 
     std::map<std::pair<std::string, std::string>, std::string> m_passwords;
     bool m_available { true };
-};
-
-// Installs a keychain for the lifetime of this object (tests only), then
-// puts the previous one back. The keychain is not owned.
-class ScopedKeychain final {
-public:
-    explicit ScopedKeychain(Keychain& keychain);
-    ~ScopedKeychain();
-    ScopedKeychain(const ScopedKeychain&) = delete;
-    ScopedKeychain& operator=(const ScopedKeychain&) = delete;
-
-private:
-    Keychain* m_previous;
 };
 
 }

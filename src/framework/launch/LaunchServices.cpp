@@ -142,30 +142,14 @@ public:
     }
 };
 
-GioLaunchServices& gio_launch_services()
+LaunchServices& gio_launch_services()
 {
     static GioLaunchServices instance;
     return instance;
 }
 
-std::atomic<LaunchServices*> g_launch_services { nullptr };
-
 }
 
-LaunchServices& launch_services()
-{
-    LaunchServices* installed = g_launch_services.load(std::memory_order_acquire);
-    return installed ? *installed : gio_launch_services();
-}
-
-ScopedLaunchServices::ScopedLaunchServices(LaunchServices& services)
-    : m_previous(g_launch_services.exchange(&services))
-{
-}
-
-ScopedLaunchServices::~ScopedLaunchServices()
-{
-    g_launch_services.store(m_previous);
-}
+constinit Replaceable<LaunchServices> launch_services_in_use { gio_launch_services };
 
 }

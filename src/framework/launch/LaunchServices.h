@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/base/Replaceable.h"
 #include "framework/files/FolderItem.h"
 
 #include <optional>
@@ -44,20 +45,9 @@ public:
     virtual bool Launch(const FolderItem& program) = 0;
 };
 
-// The services in use: GIO's unless a test installed others.
-[[nodiscard]] LaunchServices& launch_services();
-
-// Installs services for the lifetime of this object (tests only), then puts
-// the previous ones back. They are not owned and must outlive the scope.
-class ScopedLaunchServices final {
-public:
-    explicit ScopedLaunchServices(LaunchServices& services);
-    ~ScopedLaunchServices();
-    ScopedLaunchServices(const ScopedLaunchServices&) = delete;
-    ScopedLaunchServices& operator=(const ScopedLaunchServices&) = delete;
-
-private:
-    LaunchServices* m_previous;
-};
+// The services in use: GIO's unless a test installed others with
+// ScopedOverride(launch_services_in_use, fake).
+extern Replaceable<LaunchServices> launch_services_in_use;
+[[nodiscard]] inline LaunchServices& launch_services() { return launch_services_in_use.get(); }
 
 }

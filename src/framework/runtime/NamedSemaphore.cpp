@@ -56,6 +56,16 @@ Result<NamedSemaphore> NamedSemaphore::open(const std::string& name, unsigned in
     return NamedSemaphore(handle);
 }
 
+Result<NamedSemaphore> NamedSemaphore::open_existing(const std::string& name)
+{
+    if (!is_valid_name(name))
+        return Error { EINVAL, "not a valid semaphore name: " + name };
+    sem_t* handle = ::sem_open(name.c_str(), 0);
+    if (handle == SEM_FAILED)
+        return system_error("cannot open the semaphore " + name);
+    return NamedSemaphore(handle);
+}
+
 Result<void> NamedSemaphore::unlink(const std::string& name)
 {
     if (!is_valid_name(name))

@@ -20,6 +20,8 @@ public:
     // Opens the semaphore, making it with the initial value when it does not
     // exist yet.
     [[nodiscard]] static Result<NamedSemaphore> open(const std::string& name, unsigned initial_value);
+    // Opens a semaphore that exists; fails (ENOENT) when none has the name.
+    [[nodiscard]] static Result<NamedSemaphore> open_existing(const std::string& name);
     // Removes the name; the semaphore itself lives on while it is open. A
     // name that does not exist is no error.
     static Result<void> unlink(const std::string& name);

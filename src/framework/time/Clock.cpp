@@ -1,6 +1,5 @@
 #include "framework/time/Clock.h"
 
-#include <atomic>
 #include <chrono>
 
 namespace fw {
@@ -25,22 +24,15 @@ private:
     std::chrono::steady_clock::time_point m_start { std::chrono::steady_clock::now() };
 };
 
-const SystemClock& system_clock()
+const Clock& system_clock()
 {
     static const SystemClock instance;
     return instance;
 }
 
-// The one replaceable hook; atomic because worker threads read the clock too.
-std::atomic<const Clock*> g_clock { nullptr };
-
 }
 
-const Clock& clock()
-{
-    const Clock* installed = g_clock.load(std::memory_order_acquire);
-    return installed ? *installed : system_clock();
-}
+constinit Replaceable<const Clock> clock_in_use { system_clock };
 
 double Microseconds()
 {
@@ -52,14 +44,5 @@ std::int64_t Ticks()
     return clock().monotonic_microseconds() * 60 / 1'000'000;
 }
 
-ScopedClock::ScopedClock(const Clock& clock)
-    : m_previous(g_clock.exchange(&clock))
-{
-}
-
-ScopedClock::~ScopedClock()
-{
-    g_clock.store(m_previous);
-}
 
 }

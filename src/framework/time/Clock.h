@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/base/Replaceable.h"
+
 #include <cstdint>
 
 namespace fw {
@@ -16,8 +18,10 @@ public:
     [[nodiscard]] virtual double unix_time() const = 0;
 };
 
-// The clock in use; the system clock unless a test installed another.
-[[nodiscard]] const Clock& clock();
+// The clock in use; the system clock unless a test installed another with
+// ScopedOverride(clock_in_use, manual_clock).
+extern Replaceable<const Clock> clock_in_use;
+[[nodiscard]] inline const Clock& clock() { return clock_in_use.get(); }
 
 // The framework's Microseconds and Ticks (sixtieths of a second) on clock().
 [[nodiscard]] double Microseconds();
@@ -35,19 +39,6 @@ public:
 private:
     std::int64_t m_microseconds { 1'000'000 };
     double m_unix_time { 1'700'000'000.0 };
-};
-
-// Installs a clock for the lifetime of this object (tests only), then puts
-// the previous one back. The clock is not owned and must outlive the scope.
-class ScopedClock final {
-public:
-    explicit ScopedClock(const Clock& clock);
-    ~ScopedClock();
-    ScopedClock(const ScopedClock&) = delete;
-    ScopedClock& operator=(const ScopedClock&) = delete;
-
-private:
-    const Clock* m_previous;
 };
 
 }

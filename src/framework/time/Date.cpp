@@ -81,6 +81,13 @@ Date Date::from_unix_time(double seconds)
     return date;
 }
 
+bool daylight_saving_time_now()
+{
+    const auto now = static_cast<std::time_t>(saturating_cast<std::int64_t>(std::floor(clock().unix_time())));
+    std::tm local {};
+    return localtime_r(&now, &local) && local.tm_isdst > 0;
+}
+
 double Date::unix_time() const
 {
     const Fields f = fields();

@@ -62,4 +62,8 @@ private:
     double m_total_seconds { 0 };
 };
 
+// Whether daylight saving time is in effect in the system time zone at the
+// installed clock's now.
+[[nodiscard]] bool daylight_saving_time_now();
+
 }

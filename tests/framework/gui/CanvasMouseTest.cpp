@@ -70,7 +70,7 @@ TEST(CanvasMouse, TakenPressGetsDragsAndRelease)
     // The clock stands still, so a busy machine's pause between the moves
     // never counts as holding the mouse still.
     fw::ManualClock clock;
-    const fw::ScopedClock scoped_clock(clock);
+    const fw::ScopedOverride scoped(fw::clock_in_use, clock);
     auto window = fw::make_window<RecordingWindow>();
     GuiDriver driver;
     driver.mouse_down(*window, 30, 40);
@@ -97,7 +97,7 @@ TEST(CanvasMouse, DeclinedPressGetsNoDragNorRelease)
 TEST(CanvasMouse, HeldPressRepeatsDragWhileTheMouseStandsStill)
 {
     fw::ManualClock clock;
-    const fw::ScopedClock scoped(clock);
+    const fw::ScopedOverride scoped(fw::clock_in_use, clock);
     auto window = fw::make_window<RecordingWindow>();
     GuiDriver driver;
     driver.mouse_down(*window, 50, 50);
@@ -227,7 +227,7 @@ TEST(CanvasMouse, HoverAndFocusEventsFollowTheUser)
 TEST(CanvasMouse, AReleaseTheCanvasNeverSawEndsThePress)
 {
     fw::ManualClock clock;
-    const fw::ScopedClock scoped(clock);
+    const fw::ScopedOverride scoped(fw::clock_in_use, clock);
     auto window = fw::make_window<RecordingWindow>();
     struct Popup final : fw::Window {
         Popup() { SetBounds(600, 150, 100, 100); }

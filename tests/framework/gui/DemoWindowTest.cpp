@@ -132,7 +132,7 @@ TEST(DemoWindow, DrivenWithMouseAndKeysAndSavedAsPng)
 {
     // Held presses repeat their drag on the clock; this one stands still.
     fw::ManualClock clock;
-    const fw::ScopedClock scoped_clock(clock);
+    const fw::ScopedOverride scoped_clock(fw::clock_in_use, clock);
     auto window = fw::make_window<DemoWindow>();
     window->Show();
     GuiDriver driver;

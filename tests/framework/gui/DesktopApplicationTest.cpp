@@ -39,7 +39,7 @@ TEST(DesktopApplication, DocumentsAreTheArgumentsThatAreNotOptions)
 TEST(DesktopApplication, AsksTheDesktopForBeepsAttentionAndTheCursor)
 {
     FakeDesktop desktop;
-    const fw::ScopedDesktop scoped(desktop);
+    const fw::ScopedOverride scoped(fw::desktop_in_use, desktop);
     fw::Beep();
     fw::Beep();
     fw::DesktopApplication::current()->RequestUserAttention();
@@ -61,7 +61,7 @@ TEST(DesktopApplication, ScreensMouseAndKeysComeFromTheDesktop)
     desktop.mouse_top = 300;
     desktop.keys.command = true;
     desktop.keys.control = true;
-    const fw::ScopedDesktop scoped(desktop);
+    const fw::ScopedOverride scoped(fw::desktop_in_use, desktop);
     ASSERT_EQ(fw::ScreenCount(), 2);
     EXPECT_EQ(fw::Screen(0).AvailableTop, 25) << "screen 0 is the main screen";
     EXPECT_EQ(fw::Screen(1).Left, 1440);

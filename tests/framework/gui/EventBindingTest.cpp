@@ -1,4 +1,5 @@
 #include "framework/gui/Canvas.h"
+#include "framework/gui/Graphics.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/Window.h"
 #include "framework/runtime/Event.h"
@@ -13,24 +14,25 @@ using movarn::test::GuiDriver;
 
 namespace {
 
-// A canvas class that handles its base's MouseDown itself, as the program's
-// custom controls do, and raises its own MouseDown of the same name to its
-// owner after noting whether the press was contextual.
+// A canvas class that handles MouseDown itself, as the program's custom
+// controls do: it notes whether the press was contextual, then passes the
+// press on to its owner's handler.
 class NotingCanvas : public fw::Canvas {
 public:
-    NotingCanvas()
-    {
-        Canvas::MouseDown = [this](int x, int y) { return Event_MouseDown(x, y); };
-    }
-
-    fw::Event<bool(int x, int y)> MouseDown;
     bool isContextualClick { false };
+    int own_paints { 0 };
 
-private:
-    bool Event_MouseDown(int x, int y)
+protected:
+    bool Event_MouseDown(int x, int y) override
     {
         isContextualClick = fw::IsContextualClick();
-        return MouseDown(x, y);
+        return Canvas::Event_MouseDown(x, y);
+    }
+
+    void Event_Paint(fw::Graphics& g) override
+    {
+        ++own_paints;
+        Canvas::Event_Paint(g);
     }
 };
 
@@ -116,5 +118,54 @@ TEST(EventBinding, AControlWithoutHandlersDeclinesThePress)
     driver.mouse_up(*window, 20, 20);
     EXPECT_TRUE(window->MainCanvas->isContextualClick) << "noted all the same";
     EXPECT_TRUE(drags.empty());
+    window->Close();
+}
+
+TEST(EventBinding, AHandlerMayRebindItsOwnEvent)
+{
+    fw::Event<int(int)> event;
+    std::vector<int> seen;
+    // The capture makes the stored function large enough to live on the
+    // heap, so a call on the stored function itself would read freed memory
+    // once the handler replaced it.
+    const std::string padding(64, 'x');
+    event = [&event, &seen, padding](int value) {
+        event = [&seen](int later) {
+            seen.push_back(-later);
+            return 0;
+        };
+        seen.push_back(value + static_cast<int>(padding.size()));
+        return value;
+    };
+    EXPECT_EQ(event(1), 1);
+    EXPECT_EQ(event(2), 0);
+    const std::vector<int> expected { 65, -2 };
+    EXPECT_EQ(seen, expected);
+
+    fw::Event<void()> cleared;
+    cleared = [&cleared, padding] { cleared.clear(); };
+    cleared();
+    EXPECT_FALSE(static_cast<bool>(cleared));
+}
+
+TEST(EventBinding, AnOwnerBindingThroughTheBaseKeepsTheSubclassHandling)
+{
+    auto window = fw::make_window<BindingWindow>();
+    fw::Control* as_control = window->MainCanvas;
+    fw::Canvas* as_canvas = window->MainCanvas;
+    int owner_presses = 0;
+    int owner_paints = 0;
+    as_control->MouseDown = [&](int, int) {
+        ++owner_presses;
+        return true;
+    };
+    as_canvas->Paint = [&](fw::Graphics&) { ++owner_paints; };
+    GuiDriver driver;
+    driver.click(*window, 10, 20, movarn::test::MouseButton::Right);
+    EXPECT_TRUE(window->MainCanvas->isContextualClick) << "the subclass still saw the press";
+    EXPECT_EQ(owner_presses, 1);
+    (void)window->capture();
+    EXPECT_GE(window->MainCanvas->own_paints, 1);
+    EXPECT_EQ(owner_paints, window->MainCanvas->own_paints) << "every paint reached both";
     window->Close();
 }

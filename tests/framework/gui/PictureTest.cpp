@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 using fw::Color;
 using fw::Picture;
 
@@ -186,4 +191,57 @@ TEST(Picture, UnreadableDataIsAnErrorNotAPicture)
     EXPECT_FALSE(Picture::FromData(garbage).ok());
     movarn::test::TempDir dir;
     EXPECT_FALSE(Picture::Open(dir.child("missing.png")).ok());
+}
+
+TEST(Picture, SetPixelChangesOnePixelAndLaterDrawsShowIt)
+{
+    Picture picture(3, 2);
+    fill(picture, green);
+    (void)picture.Mask(); // with a mask, what draws is made once and kept
+    EXPECT_EQ(drawn_over_red(picture).Pixel(1, 1), green) << "drawn once before the change";
+    picture.SetPixel(1, 1, blue);
+    EXPECT_EQ(picture.Pixel(1, 1), blue);
+    EXPECT_EQ(picture.Pixel(0, 1), green);
+    EXPECT_EQ(drawn_over_red(picture).Pixel(1, 1), blue);
+
+    // Through the mask: a white mask pixel hides what lies there.
+    picture.Mask().SetPixel(2, 0, white);
+    EXPECT_EQ(picture.Opacity(2, 0), 0);
+    EXPECT_EQ(drawn_over_red(picture).Pixel(2, 0), red);
+}
+
+TEST(Picture, SetPixelOutsideThePictureThrows)
+{
+    Picture picture(3, 2);
+    for (auto [x, y] : { std::pair { -1, 0 }, std::pair { 3, 0 }, std::pair { 0, 2 }, std::pair { 0, -1 } }) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        EXPECT_THROW(picture.SetPixel(x, y, black), fw::OutOfBoundsException);
+    }
+}
+
+TEST(Picture, FromRGBTakesPackedRowsOfThreeBytes)
+{
+    // Two rows of three pixels: no padding between the rows.
+    const std::vector<std::uint8_t> pixels {
+        255, 0, 0,   0, 255, 0,   0, 0, 255,
+        0, 0, 0,     255, 255, 255, 10, 20, 30,
+    };
+    const Picture picture = Picture::FromRGB(3, 2, pixels);
+    ASSERT_EQ(picture.Width(), 3);
+    ASSERT_EQ(picture.Height(), 2);
+    const Color expected[2][3] = { { red, green, blue }, { black, white, { 10, 20, 30 } } };
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(picture.Pixel(x, y), expected[y][x]) << x << ", " << y;
+    }
+    EXPECT_EQ(picture.Opacity(1, 1), 255) << "no mask, not transparent";
+}
+
+TEST(Picture, FromRGBRefusesPixelsThatDoNotMatchTheSize)
+{
+    const std::vector<std::uint8_t> six(6, 0);
+    EXPECT_NO_THROW((void)Picture::FromRGB(2, 1, six));
+    EXPECT_THROW((void)Picture::FromRGB(3, 1, six), fw::OutOfBoundsException);
+    EXPECT_THROW((void)Picture::FromRGB(1, 1, six), fw::OutOfBoundsException);
+    EXPECT_THROW((void)Picture::FromRGB(0, 6, {}), fw::OutOfBoundsException);
 }

@@ -12,6 +12,8 @@
 #include "framework/gui/backend/WindowPeer.h"
 #include "support/gui/GuiDriver.h"
 
+#include <QWindow>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -371,4 +373,115 @@ TEST(Window, PaintsItsBackgroundAndItsPaintEvent)
     EXPECT_EQ(picture.Pixel(3, 3), fw::RGB(10, 20, 30)) << "ClearRect paints the window's background";
     EXPECT_EQ(picture.Pixel(30, 30), fw::RGB(10, 20, 30));
     window->Close();
+}
+
+TEST(Window, LockedEdgesKeepTheirDistanceToTheWindowsEdges)
+{
+    struct Case {
+        const char* locks;   // of left, top, right, bottom
+        QRect after;
+    };
+    // The control starts at 20, 30, 100 by 40 in a 300 by 200 window that
+    // grows by 50 by 20, then by the desktop by 10 by 10 more.
+    const std::vector<Case> cases {
+        { "----", { 20, 30, 100, 40 } },
+        { "LT--", { 20, 30, 100, 40 } },
+        { "--RB", { 70, 50, 100, 40 } },
+        { "L-R-", { 20, 30, 150, 40 } },
+        { "LTRB", { 20, 30, 150, 60 } },
+        { "-T-B", { 20, 30, 100, 60 } },
+    };
+    struct Locked final : fw::Window {
+        explicit Locked(const char* locks)
+        {
+            SetBounds(100, 100, 300, 200);
+            Box = add<fw::Canvas>("Box");
+            Box->SetBounds(20, 30, 100, 40);
+            Box->SetLockLeft(locks[0] == 'L');
+            Box->SetLockTop(locks[1] == 'T');
+            Box->SetLockRight(locks[2] == 'R');
+            Box->SetLockBottom(locks[3] == 'B');
+        }
+        fw::Canvas* Box { nullptr };
+    };
+    for (const auto& c : cases) {
+        auto window = fw::make_window<Locked>(c.locks);
+        window->SetBounds(90, 100, 340, 210);
+        fw::backend::WindowAccess::peer(*window).widget->resize(350, 220);
+        const QRect bounds(window->Box->Left(), window->Box->Top(), window->Box->Width(), window->Box->Height());
+        EXPECT_EQ(bounds, c.after) << c.locks;
+        EXPECT_EQ(fw::backend::ControlAccess::peer(*window->Box).widget().geometry(), c.after) << c.locks;
+        window->Close();
+    }
+}
+
+TEST(Window, AParentWindowBecomesTheDesktopsTransientParent)
+{
+    struct Plain final : fw::Window {
+        Plain() { SetBounds(100, 100, 200, 100); }
+    };
+    auto owner = fw::make_window<Plain>();
+    auto dialog = fw::make_window<Plain>();
+    dialog->SetParentWindow(owner.get());
+    EXPECT_EQ(dialog->ParentWindow(), owner.get());
+    const QWindow* handle = fw::backend::WindowAccess::peer(*dialog).widget->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(handle->transientParent(), fw::backend::WindowAccess::peer(*owner).widget->windowHandle());
+    owner->Close();
+    GuiDriver::run_pending();
+    owner.reset();
+    EXPECT_EQ(dialog->ParentWindow(), nullptr) << "a parent that went is none";
+    dialog->Close();
+}
+
+TEST(Window, SetFocusTakesTheFocusFromControlsWithoutActivatingTheWindow)
+{
+    struct Typing final : fw::Window {
+        Typing()
+        {
+            SetBounds(100, 100, 200, 100);
+            Field = add<fw::EditField>("Field");
+            Field->SetBounds(10, 10, 150, 22);
+        }
+        fw::EditField* Field { nullptr };
+    };
+    auto back = fw::make_window<Typing>();
+    back->Show();
+    back->Field->SetFocus();
+    auto front = fw::make_window<Typing>();
+    front->Show();
+    GuiDriver::run_pending();
+    ASSERT_EQ(back->Focus(), back->Field);
+    back->SetFocus();
+    GuiDriver::run_pending();
+    EXPECT_EQ(back->Focus(), nullptr);
+    EXPECT_TRUE(fw::backend::WindowAccess::peer(*front).widget->isActiveWindow()) << "the other window stays in front";
+    front->Close();
+    back->Close();
+}
+
+TEST(Window, TitleBarButtonsLeftOutBecomeHints)
+{
+    struct Buttons final : fw::Window {
+        Buttons(bool close, bool minimize, bool maximize)
+        {
+            SetFrame(MovableModalFrame);
+            SetCloseButton(close);
+            SetMinimizeButton(minimize);
+            SetMaximizeButton(maximize);
+        }
+    };
+    auto none = fw::make_window<Buttons>(false, false, false);
+    const Qt::WindowFlags flags = fw::backend::WindowAccess::peer(*none).widget->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(fw::backend::WindowAccess::peer(*none).widget->windowType(), Qt::Dialog);
+    none->Close();
+
+    auto closing = fw::make_window<Buttons>(true, false, false);
+    EXPECT_TRUE(fw::backend::WindowAccess::peer(*closing).widget->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    closing->Close();
 }

@@ -73,13 +73,13 @@ TEST(Keychain, UnavailableKeychainKeepsNothing)
     EXPECT_EQ(found(keychain, kSharing), std::nullopt);
 }
 
-TEST(Keychain, ScopedKeychainIsInstalledForItsScope)
+TEST(Keychain, AnOverrideIsInstalledForItsScope)
 {
     MemoryKeychain outer;
     MemoryKeychain inner;
-    fw::ScopedKeychain install_outer(outer);
+    fw::ScopedOverride install_outer(fw::keychain_in_use, outer);
     {
-        fw::ScopedKeychain install_inner(inner);
+        fw::ScopedOverride install_inner(fw::keychain_in_use, inner);
         EXPECT_EQ(&fw::keychain(), &inner);
     }
     EXPECT_EQ(&fw::keychain(), &outer);

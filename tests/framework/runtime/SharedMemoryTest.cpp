@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <sched.h>
@@ -77,6 +78,23 @@ TEST(NamedSemaphore, TryWaitNeverBlocks)
     semaphore.value().close();
     EXPECT_FALSE(semaphore.value().try_wait());
     EXPECT_TRUE(fw::NamedSemaphore::unlink(name));
+    EXPECT_TRUE(fw::NamedSemaphore::unlink(name));
+}
+
+TEST(NamedSemaphore, OpenExistingFindsOnlyASemaphoreThatIsThere)
+{
+    const std::string name = fw::NamedSemaphore::name_for_user("movarn_test_existing_" + std::to_string(::getpid()));
+    ASSERT_TRUE(fw::NamedSemaphore::unlink(name));
+    const auto missing = fw::NamedSemaphore::open_existing(name);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().code, ENOENT);
+    EXPECT_FALSE(fw::NamedSemaphore::open_existing("no_slash"));
+
+    auto made = fw::NamedSemaphore::open(name, 1);
+    auto found = fw::NamedSemaphore::open_existing(name);
+    ASSERT_TRUE(made && found);
+    EXPECT_TRUE(found.value().try_wait());
+    EXPECT_FALSE(made.value().try_wait()) << "both name the same semaphore";
     EXPECT_TRUE(fw::NamedSemaphore::unlink(name));
 }
 

@@ -70,7 +70,7 @@ TEST(Thread, YieldOnTheMainContextHandlesNoEvents)
 TEST(Thread, SleepWakesWhenTheClockHasMoved)
 {
     fw::ManualClock clock;
-    fw::ScopedClock use(clock);
+    fw::ScopedOverride use(fw::clock_in_use, clock);
     std::vector<std::string> log;
     fw::Thread thread;
     thread.RunEvent = [&] {
@@ -95,7 +95,7 @@ TEST(Thread, SleepWakesWhenTheClockHasMoved)
 TEST(Thread, KillEndsASleepingThreadAndUnwindsItsStack)
 {
     fw::ManualClock clock;
-    fw::ScopedClock use(clock);
+    fw::ScopedOverride use(fw::clock_in_use, clock);
     struct SetOnDestruction {
         bool* flag;
         ~SetOnDestruction() { *flag = true; }
@@ -205,7 +205,7 @@ TEST(Thread, RunWhileRunningIsRefusedAndRunAfterTheEndStartsAgain)
 TEST(Thread, DestroyingARunningThreadKillsIt)
 {
     fw::ManualClock clock;
-    fw::ScopedClock use(clock);
+    fw::ScopedOverride use(fw::clock_in_use, clock);
     bool unwound = false;
     {
         struct SetOnDestruction {

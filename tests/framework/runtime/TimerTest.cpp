@@ -23,7 +23,7 @@ protected:
     void let_time_pass(int milliseconds) { movarn::test::let_time_pass(clock, milliseconds); }
 
     fw::ManualClock clock;
-    fw::ScopedClock use { clock };
+    fw::ScopedOverride<const fw::Clock> use { fw::clock_in_use, clock };
     fw::Timer timer;
     int actions { 0 };
 };

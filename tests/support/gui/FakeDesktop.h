@@ -3,14 +3,16 @@
 #include "framework/gui/Desktop.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace movarn::test {
 
 // A desktop whose every answer a test sets: one 1440 by 900 screen with a
 // 25-pixel panel at the top, the mouse at 0, 0, no keys held, the program
-// in front, and DejaVu Sans as the interface font, so that text measures the
-// same everywhere. It counts what the program asked of it.
+// in front, a compositor running, and DejaVu Sans as the interface font, so
+// that text measures the same everywhere. It counts what the program asked
+// of it.
 class FakeDesktop final : public fw::Desktop {
 public:
     std::vector<fw::ScreenInfo> screen_list { { 0, 0, 1440, 900, 0, 25, 1440, 875 } };
@@ -22,10 +24,13 @@ public:
     fw::Color text { 0, 0, 0 };
     std::string font_family { "DejaVu Sans" };
     bool frontmost { true };
+    bool composites { true };
     // What the program asked for.
     mutable int beeps { 0 };
     mutable int attention_requests { 0 };
     mutable bool cursor_visible { true };
+    // Each resize left to the window manager: the window and its edges.
+    mutable std::vector<std::pair<const fw::Window*, int>> system_resizes;
 
     [[nodiscard]] std::vector<fw::ScreenInfo> screens() const override { return screen_list; }
     [[nodiscard]] int mouse_x() const override { return mouse_left; }
@@ -36,14 +41,19 @@ public:
     [[nodiscard]] fw::Color text_color() const override { return text; }
     [[nodiscard]] std::string system_font_family() const override { return font_family; }
     [[nodiscard]] bool program_is_frontmost() const override { return frontmost; }
+    [[nodiscard]] bool compositing() const override { return composites; }
     void beep() const override { ++beeps; }
     void request_attention() const override { ++attention_requests; }
     void set_cursor_visible(bool visible) const override { cursor_visible = visible; }
+    void start_system_resize(const fw::Window& window, int edges) const override
+    {
+        system_resizes.emplace_back(&window, edges);
+    }
 };
 
 // The desktop that every GUI test runs with (installed by the GUI test
 // main); tests that change it install a FakeDesktop of their own with
-// fw::ScopedDesktop instead.
+// fw::ScopedOverride(fw::desktop_in_use, ...) instead.
 [[nodiscard]] FakeDesktop& gui_test_desktop();
 
 }

@@ -5,6 +5,7 @@
 #include "framework/gui/Window.h"
 #include "framework/gui/backend/WindowPeer.h"
 #include "support/EventLoop.h"
+#include "support/gui/PopupWatcher.h"
 
 #include <QApplication>
 #include <QTest>
@@ -21,6 +22,13 @@ namespace {
 QWidget& widget_of(fw::Window& window)
 {
     return *fw::backend::WindowAccess::peer(window).widget;
+}
+
+// A point of the window's content area in its widget, below the band of a
+// frameless window and the menu bar.
+QPoint widget_point(fw::Window& window, int x, int y)
+{
+    return { x, y + fw::backend::WindowAccess::peer(window).content_top() };
 }
 
 QWindow& handle_of(fw::Window& window)
@@ -88,14 +96,14 @@ void GuiDriver::mouse_down(fw::Window& window, int x, int y, MouseButton button,
     m_desktop.mouse_top = window.Top() + y;
     m_desktop.button_down = true;
     m_held = button;
-    QTest::mousePress(&handle_of(window), qt_button(button), qt_modifiers(keys), QPoint(x, y));
+    QTest::mousePress(&handle_of(window), qt_button(button), qt_modifiers(keys), widget_point(window, x, y));
 }
 
 void GuiDriver::mouse_move(fw::Window& window, int x, int y)
 {
     m_desktop.mouse_left = window.Left() + x;
     m_desktop.mouse_top = window.Top() + y;
-    QTest::mouseMove(&handle_of(window), QPoint(x, y));
+    QTest::mouseMove(&handle_of(window), widget_point(window, x, y));
 }
 
 void GuiDriver::mouse_up(fw::Window& window, int x, int y)
@@ -103,7 +111,7 @@ void GuiDriver::mouse_up(fw::Window& window, int x, int y)
     m_desktop.mouse_left = window.Left() + x;
     m_desktop.mouse_top = window.Top() + y;
     m_desktop.button_down = false;
-    QTest::mouseRelease(&handle_of(window), qt_button(m_held), Qt::KeyboardModifiers(), QPoint(x, y));
+    QTest::mouseRelease(&handle_of(window), qt_button(m_held), Qt::KeyboardModifiers(), widget_point(window, x, y));
 }
 
 void GuiDriver::click(fw::Window& window, int x, int y, MouseButton button, Modifiers keys)
@@ -117,16 +125,17 @@ void GuiDriver::double_click(fw::Window& window, int x, int y)
     m_desktop.mouse_left = window.Left() + x;
     m_desktop.mouse_top = window.Top() + y;
     m_held = MouseButton::Left;
-    QTest::mouseDClick(&handle_of(window), Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(x, y));
+    QTest::mouseDClick(&handle_of(window), Qt::LeftButton, Qt::KeyboardModifiers(), widget_point(window, x, y));
 }
 
 void GuiDriver::wheel(fw::Window& window, int x, int y, int notches_x, int notches_y)
 {
     QWidget& top = widget_of(window);
-    QWidget* target = top.childAt(x, y);
+    const QPoint point = widget_point(window, x, y);
+    QWidget* target = top.childAt(point);
     if (!target)
         target = &top;
-    const QPointF local = target->mapFrom(&top, QPointF(x, y));
+    const QPointF local = target->mapFrom(&top, QPointF(point));
     const QPointF global(window.Left() + x, window.Top() + y);
     QWheelEvent event(local, global, QPoint(), QPoint(-notches_x * 120, -notches_y * 120), Qt::NoButton,
         Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -141,6 +150,23 @@ void GuiDriver::press_key(fw::Window& window, NamedKey key, Modifiers keys)
 void GuiDriver::type_text(fw::Window& window, const std::string& text, Modifiers keys)
 {
     QTest::keyClicks(&key_target(window), QString::fromStdString(text), qt_modifiers(keys));
+}
+
+void GuiDriver::move_window(fw::Window& window, int left, int top)
+{
+    QWidget& widget = widget_of(window);
+    widget.setGeometry(QRect(QPoint(left, top - fw::backend::WindowAccess::peer(window).content_top()), widget.size()));
+}
+
+void GuiDriver::size_window(fw::Window& window, int width, int height)
+{
+    widget_of(window).resize(width, height + fw::backend::WindowAccess::peer(window).content_top());
+}
+
+void GuiDriver::ask_to_close(fw::Window& window)
+{
+    widget_of(window).close();
+    run_pending();
 }
 
 void GuiDriver::run_pending()

@@ -15,6 +15,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     fw::DesktopApplication app(argc, argv);
-    const fw::ScopedDesktop desktop(movarn::test::gui_test_desktop());
+    const fw::ScopedOverride desktop(fw::desktop_in_use, movarn::test::gui_test_desktop());
     return RUN_ALL_TESTS();
 }

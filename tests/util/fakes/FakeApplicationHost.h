@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/base/ProgramContext.h"
 #include "util/ApplicationHost.h"
 
 #include <string>
@@ -8,11 +9,16 @@
 namespace movarn::test {
 
 // An application host whose answers a test sets and which records what it
-// is asked to do. It is installed while it lives.
+// is asked to do. It is installed in the current program context for its
+// lifetime.
 class FakeApplicationHost final : public Variables::ApplicationHost {
 public:
-    FakeApplicationHost() : m_previous(Variables::set_application_host(this)) { }
-    ~FakeApplicationHost() override { Variables::set_application_host(m_previous); }
+    FakeApplicationHost()
+    {
+        fw::program_context().install<Variables::ApplicationHost>(
+            std::shared_ptr<ApplicationHost>(std::shared_ptr<void>(), this));
+    }
+    ~FakeApplicationHost() override { fw::program_context().uninstall<Variables::ApplicationHost>(this); }
     FakeApplicationHost(const FakeApplicationHost&) = delete;
     FakeApplicationHost& operator=(const FakeApplicationHost&) = delete;
 
@@ -22,19 +28,12 @@ public:
     void show_menu_bar() override { calls.push_back("show_menu_bar"); }
     bool player_showing() override { return showing_player; }
     void GoToList() override { calls.push_back("GoToList"); }
-    fw::Color PLAYBACK_COLOR() override { return playback_color; }
-    fw::Picture FrontRowMissingCoverMask() override { return missing_cover_mask; }
     void Quit(int code) override { calls.push_back("Quit " + std::to_string(code)); }
     void Beep() override { calls.push_back("Beep"); }
 
     bool main_window_free { true };
     bool showing_player { false };
-    fw::Color playback_color { 20, 20, 30 };
-    fw::Picture missing_cover_mask;
     std::vector<std::string> calls;
-
-private:
-    Variables::ApplicationHost* m_previous;
 };
 
 }

@@ -1,6 +1,7 @@
 #include "framework/gui/backend/ControlPeer.h"
 
 #include "framework/gui/Desktop.h"
+#include "framework/gui/PagePanel.h"
 #include "framework/gui/Window.h"
 #include "framework/gui/backend/GuiState.h"
 #include "framework/gui/backend/KeyMapping.h"
@@ -8,6 +9,8 @@
 #include "framework/gui/backend/WindowPeer.h"
 
 #include <QGuiApplication>
+
+#include <algorithm>
 
 namespace fw::backend {
 
@@ -47,9 +50,8 @@ bool ControlPeer::shows() const
         return false;
     if (panel_index >= 0) {
         for (const Control* above = parent; above; above = ControlAccess::peer(*above).parent) {
-            const ControlPeer& panel = ControlAccess::peer(*above);
-            if (panel.current_page) {
-                if (panel.current_page() != panel_index)
+            if (const auto* panel = dynamic_cast<const PagePanel*>(above)) {
+                if (panel->Value() != panel_index)
                     return false;
                 break;
             }
@@ -63,9 +65,31 @@ bool ControlPeer::effectively_enabled() const
     return enabled && (!parent || ControlAccess::peer(*parent).effectively_enabled());
 }
 
+void ControlPeer::follow_window_size(int grown_width, int grown_height)
+{
+    QRect moved = bounds;
+    if (lock_right && lock_left)
+        moved.setWidth(std::max(moved.width() + grown_width, 0));
+    else if (lock_right)
+        moved.translate(grown_width, 0);
+    if (lock_bottom && lock_top)
+        moved.setHeight(std::max(moved.height() + grown_height, 0));
+    else if (lock_bottom)
+        moved.translate(0, grown_height);
+    if (moved == bounds)
+        return;
+    bounds = moved;
+    m_widget->setGeometry(widget_geometry());
+}
+
+QRect ControlPeer::widget_geometry() const
+{
+    return window ? bounds.translated(0, WindowAccess::peer(*window).content_top()) : bounds;
+}
+
 void ControlPeer::apply()
 {
-    m_widget->setGeometry(bounds);
+    m_widget->setGeometry(widget_geometry());
     m_widget->setEnabled(effectively_enabled());
     m_widget->setToolTip(to_qstring(help_tag));
     m_widget->setVisible(shows());
@@ -94,10 +118,10 @@ bool ControlPeer::mouse_press(const QMouseEvent& event, bool second_click)
     const QPoint point = event.position().toPoint();
     Control& control = *owner;
     bool taken = false;
-    dispatch([&] { taken = control.Control::MouseDown(point.x(), point.y()); });
+    dispatch([&] { taken = ControlAccess::mouse_down(control, point.x(), point.y()); });
     if (!taken) {
-        if (second_click && double_click)
-            dispatch([&] { double_click(point.x(), point.y()); });
+        if (second_click)
+            dispatch([&] { ControlAccess::double_clicked(control, point.x(), point.y()); });
         return false;
     }
     m_captured = true;
@@ -116,11 +140,11 @@ bool ControlPeer::mouse_move(const QMouseEvent& event)
     Control& control = *owner;
     if (m_captured) {
         m_last_point = point;
-        dispatch([&] { control.Control::MouseDrag(point.x(), point.y()); });
+        dispatch([&] { ControlAccess::mouse_drag(control, point.x(), point.y()); });
         return true;
     }
     if (event.buttons() == Qt::NoButton)
-        dispatch([&] { control.Control::MouseMove(point.x(), point.y()); });
+        dispatch([&] { ControlAccess::mouse_move(control, point.x(), point.y()); });
     return false;
 }
 
@@ -150,7 +174,7 @@ void ControlPeer::start_drag_repeat()
             if (m_captured && owner) {
                 Control& control = *owner;
                 const QPoint point = m_last_point;
-                dispatch([&] { control.Control::MouseDrag(point.x(), point.y()); });
+                dispatch([&] { ControlAccess::mouse_drag(control, point.x(), point.y()); });
             }
         };
     }
@@ -168,9 +192,9 @@ void ControlPeer::stop_capture()
         return;
     Control& control = *owner;
     const QPoint point = m_last_point;
-    dispatch([&] { control.Control::MouseUp(point.x(), point.y()); });
-    if (m_double_click_pending && double_click)
-        dispatch([&] { double_click(point.x(), point.y()); });
+    dispatch([&] { ControlAccess::mouse_up(control, point.x(), point.y()); });
+    if (m_double_click_pending)
+        dispatch([&] { ControlAccess::double_clicked(control, point.x(), point.y()); });
     m_double_click_pending = false;
 }
 
@@ -184,25 +208,26 @@ bool ControlPeer::wheel(const QWheelEvent& event)
     const int notches_y = m_wheel_remainder.y() / wheel_notch;
     m_wheel_remainder -= QPoint(notches_x * wheel_notch, notches_y * wheel_notch);
     if (notches_x == 0 && notches_y == 0)
-        return static_cast<bool>(control.Control::MouseWheel);
+        return m_wheel_used;
     // The toolkit counts away from the user and to the left as positive;
     // the program counts down and right.
     const QPoint point = event.position().toPoint();
     bool used = false;
-    dispatch([&] { used = control.Control::MouseWheel(point.x(), point.y(), -notches_x, -notches_y); });
+    dispatch([&] { used = ControlAccess::mouse_wheel(control, point.x(), point.y(), -notches_x, -notches_y); });
+    m_wheel_used = used;
     return used;
 }
 
 void ControlPeer::mouse_enter()
 {
     if (Control* control = owner)
-        dispatch([&] { control->Control::MouseEnter(); });
+        dispatch([&] { ControlAccess::mouse_enter(*control); });
 }
 
 void ControlPeer::mouse_exit()
 {
     if (Control* control = owner)
-        dispatch([&] { control->Control::MouseExit(); });
+        dispatch([&] { ControlAccess::mouse_exit(*control); });
 }
 
 bool ControlPeer::key_press(const QKeyEvent& event)
@@ -222,35 +247,41 @@ bool ControlPeer::key_press(const QKeyEvent& event)
         }
         set_contextual_click(true);
         bool taken = false;
-        dispatch([&] { taken = control.Control::MouseDown(point.x(), point.y()); });
+        dispatch([&] { taken = ControlAccess::mouse_down(control, point.x(), point.y()); });
         if (taken)
-            dispatch([&] { control.Control::MouseUp(point.x(), point.y()); });
+            dispatch([&] { ControlAccess::mouse_up(control, point.x(), point.y()); });
         return true;
     }
     const std::string key = key_text(event.key(), event.text(), event.modifiers());
     if (key.empty())
         return false;
+    if (GuiState* state = GuiAccess::state_if_any())
+        state->key_command_held = event.modifiers().testFlag(Qt::ControlModifier);
     bool used = false;
-    dispatch([&] { used = control.Control::KeyDown(key); });
+    dispatch([&] { used = ControlAccess::key_down(control, key); });
     return used;
 }
 
 void ControlPeer::focus_in()
 {
     if (Control* control = owner)
-        dispatch([&] { control->Control::GotFocus(); });
+        dispatch([&] { ControlAccess::got_focus(*control); });
 }
 
 void ControlPeer::focus_out()
 {
     if (Control* control = owner)
-        dispatch([&] { control->Control::LostFocus(); });
+        dispatch([&] { ControlAccess::lost_focus(*control); });
 }
 
 void ControlPeer::paint_event(QWidget& widget)
 {
+    if (!owner)
+        return;
     QPainter painter(&widget);
-    dispatch([&] { paint(painter, widget.width(), widget.height()); });
+    Painting painting { painter, widget.width(), widget.height() };
+    Control& control = *owner;
+    dispatch([&] { ControlAccess::draw(control, painting); });
 }
 
 Control* control_of(const QWidget* widget)

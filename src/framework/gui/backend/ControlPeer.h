@@ -13,7 +13,6 @@
 #include <QWheelEvent>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,23 +52,29 @@ public:
     bool enabled { true };
     std::string help_tag;
     bool accept_focus { false };
+    bool lock_left { false };
+    bool lock_top { false };
+    bool lock_right { false };
+    bool lock_bottom { false };
 
     // Set by the kinds of control that draw themselves (canvas, label,
     // rectangle); the others leave drawing to their widget.
-    std::function<void(QPainter& painter, int width, int height)> paint;
-    // Set by the canvas: raised after the second release of a double click.
-    std::function<void(int x, int y)> double_click;
-    // Set by the page panel: its current page.
-    std::function<int()> current_page;
+    bool draws_itself { false };
 
     // Whether the control shows: it and its parents are visible and on the
     // current page of the page panel above them.
     [[nodiscard]] bool shows() const;
     [[nodiscard]] bool effectively_enabled() const;
+    // The widget's place in the window's widget: the bounds, below the
+    // band of a frameless window and the window's menu bar.
+    [[nodiscard]] QRect widget_geometry() const;
     // Puts bounds, visibility, enabling and the help tag on the widget.
     void apply();
     // Applies visibility and enabling again to every control of the window.
     void apply_window_wide();
+    // The window's content area grew by the amounts (negative: shrank):
+    // moves or stretches the control by its locked edges.
+    void follow_window_size(int grown_width, int grown_height);
 
     // Toolkit events; each answers whether the control used the event up.
     bool mouse_press(const QMouseEvent& event, bool second_click);
@@ -94,6 +99,9 @@ private:
     QPoint m_last_point;
     bool m_double_click_pending { false };
     QPoint m_wheel_remainder;
+    // Whether the control used the last whole notch of the wheel; parts of
+    // a notch go the same way.
+    bool m_wheel_used { false };
     std::unique_ptr<Timer> m_drag_repeat;
 };
 
@@ -164,7 +172,7 @@ protected:
     }
     void paintEvent(QPaintEvent* event) override
     {
-        if (peer && peer->paint)
+        if (peer && peer->draws_itself)
             peer->paint_event(*this);
         else
             Base::paintEvent(event);
@@ -208,8 +216,31 @@ std::unique_ptr<ControlPeer> make_peer(Args&&... args)
     return std::make_unique<ControlPeer>(widget, *widget);
 }
 
+// A paint event's painter and the size of the control it paints.
+struct Painting {
+    QPainter& painter;
+    int width;
+    int height;
+};
+
+// The peer's way to a control and its hooks.
 struct ControlAccess {
     [[nodiscard]] static ControlPeer& peer(const Control& control) { return *control.m_peer; }
+
+    static void open(Control& c) { c.Event_Open(); }
+    static void close(Control& c) { c.Event_Close(); }
+    static bool mouse_down(Control& c, int x, int y) { return c.Event_MouseDown(x, y); }
+    static void mouse_drag(Control& c, int x, int y) { c.Event_MouseDrag(x, y); }
+    static void mouse_up(Control& c, int x, int y) { c.Event_MouseUp(x, y); }
+    static void mouse_move(Control& c, int x, int y) { c.Event_MouseMove(x, y); }
+    static void mouse_enter(Control& c) { c.Event_MouseEnter(); }
+    static void mouse_exit(Control& c) { c.Event_MouseExit(); }
+    static bool mouse_wheel(Control& c, int x, int y, int dx, int dy) { return c.Event_MouseWheel(x, y, dx, dy); }
+    static bool key_down(Control& c, const std::string& key) { return c.Event_KeyDown(key); }
+    static void got_focus(Control& c) { c.Event_GotFocus(); }
+    static void lost_focus(Control& c) { c.Event_LostFocus(); }
+    static void draw(Control& c, Painting& painting) { c.draw(painting); }
+    static void double_clicked(Control& c, int x, int y) { c.double_clicked(x, y); }
 };
 
 // The control whose widget this is, or nullptr.

@@ -17,6 +17,8 @@ struct GuiState {
     std::vector<std::shared_ptr<Window>> windows;
     // The press being delivered is a contextual click (IsContextualClick).
     bool contextual_click { false };
+    // Ctrl (the Mac's Command) was held with the key being delivered.
+    bool key_command_held { false };
     // Events being delivered into program code now; widgets are not
     // deleted while it is above 0, since one of them may be the one whose
     // event is running.

@@ -1,12 +1,21 @@
 #include "framework/gui/backend/QtDesktop.h"
 
 #include "framework/gui/backend/QtConvert.h"
+#include "framework/gui/backend/WindowPeer.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QFont>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
 
 namespace fw::backend {
 
@@ -18,6 +27,27 @@ ScreenInfo screen_info(const QScreen& screen)
     const QRect available = screen.availableGeometry();
     return { whole.left(), whole.top(), whole.width(), whole.height(),
         available.left(), available.top(), available.width(), available.height() };
+}
+
+// Whether a compositing manager runs on the X server: it owns the
+// selection _NET_WM_CM_S0 (of the default screen).
+bool x11_compositing_manager_runs()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return false;
+    static constexpr char selection[] = "_NET_WM_CM_S0";
+    const auto free_reply = [](void* reply) { std::free(reply); };
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(free_reply)> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof selection - 1, selection), nullptr),
+        free_reply);
+    if (!atom || atom->atom == XCB_NONE)
+        return false;
+    const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(free_reply)> owner(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr),
+        free_reply);
+    return owner && owner->owner != XCB_NONE;
 }
 
 }
@@ -68,6 +98,15 @@ bool QtDesktop::program_is_frontmost() const
     return QApplication::applicationState() == Qt::ApplicationActive;
 }
 
+bool QtDesktop::compositing() const
+{
+    // Wayland always composites; so does the offscreen platform, which
+    // keeps every pixel's alpha.
+    if (QGuiApplication::platformName() == "xcb")
+        return x11_compositing_manager_runs();
+    return true;
+}
+
 void QtDesktop::beep() const
 {
     QApplication::beep();
@@ -88,6 +127,19 @@ void QtDesktop::set_cursor_visible(bool visible) const
         QApplication::restoreOverrideCursor();
     else if (!visible && !hidden)
         QApplication::setOverrideCursor(Qt::BlankCursor);
+}
+
+void QtDesktop::start_system_resize(const Window& window, int edges) const
+{
+    QWindow* handle = WindowAccess::peer(window).widget->windowHandle();
+    if (!handle)
+        return;
+    Qt::Edges qt_edges;
+    qt_edges.setFlag(Qt::LeftEdge, (edges & window_edge::Left) != 0);
+    qt_edges.setFlag(Qt::TopEdge, (edges & window_edge::Top) != 0);
+    qt_edges.setFlag(Qt::RightEdge, (edges & window_edge::Right) != 0);
+    qt_edges.setFlag(Qt::BottomEdge, (edges & window_edge::Bottom) != 0);
+    handle->startSystemResize(qt_edges);
 }
 
 }

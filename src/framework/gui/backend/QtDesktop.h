@@ -16,9 +16,11 @@ public:
     [[nodiscard]] Color text_color() const override;
     [[nodiscard]] std::string system_font_family() const override;
     [[nodiscard]] bool program_is_frontmost() const override;
+    [[nodiscard]] bool compositing() const override;
     void beep() const override;
     void request_attention() const override;
     void set_cursor_visible(bool visible) const override;
+    void start_system_resize(const Window& window, int edges) const override;
 };
 
 }

@@ -2,14 +2,20 @@
 
 #include "framework/gui/Desktop.h"
 #include "framework/gui/Graphics.h"
+#include "framework/gui/Keys.h"
+#include "framework/gui/PushButton.h"
+#include "framework/gui/backend/ControlPeer.h"
 #include "framework/gui/backend/GraphicsBackend.h"
 #include "framework/gui/backend/GuiState.h"
 #include "framework/gui/backend/KeyMapping.h"
 #include "framework/gui/backend/QtConvert.h"
+#include "framework/gui/backend/WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace fw::backend {
 
@@ -23,6 +29,39 @@ Qt::WindowFlags flags_of_frame(int frame)
     case Window::GlobalFloatingFrame: return Qt::Tool | Qt::WindowStaysOnTopHint;
     default: return Qt::Window;
     }
+}
+
+Qt::WindowFlags flags_of(const WindowPeer& peer)
+{
+    if (peer.band > 0)
+        return Qt::Window | Qt::FramelessWindowHint;
+    Qt::WindowFlags flags = flags_of_frame(peer.frame);
+    if (peer.close_button && peer.minimize_button && peer.maximize_button)
+        return flags;
+    // Leaving a button out needs the hints of the ones that stay.
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags.setFlag(Qt::WindowCloseButtonHint, peer.close_button);
+    flags.setFlag(Qt::WindowMinimizeButtonHint, peer.minimize_button);
+    flags.setFlag(Qt::WindowMaximizeButtonHint, peer.maximize_button);
+    return flags;
+}
+
+// The shown and enabled push button of the window that answers the key as
+// its default (Return, Enter) or cancel (Escape) button.
+PushButton* button_for_key(const WindowPeer& peer, const std::string& key)
+{
+    const bool confirm = key == keys::Return || key == keys::Enter;
+    if (!confirm && key != keys::Escape)
+        return nullptr;
+    for (const auto& control : peer.controls) {
+        auto* button = dynamic_cast<PushButton*>(control.get());
+        if (!button || !(confirm ? button->Default() : button->Cancel()))
+            continue;
+        const ControlPeer& button_peer = ControlAccess::peer(*button);
+        if (button_peer.shows() && button_peer.effectively_enabled())
+            return button;
+    }
+    return nullptr;
 }
 
 }
@@ -52,22 +91,48 @@ void WindowWidget::moveEvent(QMoveEvent* event)
 void WindowWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (peer)
+    if (peer) {
+        peer->place_menu_bar();
         peer->resized_by_desktop();
+    }
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event)
 {
-    // The title bar's close button: close the window the framework's way.
+    // The desktop asks (the title bar's close button, Alt+F4): unless the
+    // window keeps itself open, close it the framework's way.
     event->accept();
-    if (peer)
-        dispatch([this] { peer->owner.Close(); });
+    if (!peer)
+        return;
+    bool keep = false;
+    dispatch([&] { keep = WindowAccess::cancel_close(peer->owner); });
+    if (keep) {
+        event->ignore();
+        return;
+    }
+    dispatch([this] { peer->owner.Close(); });
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event)
 {
     if (!peer || !peer->key_press(*event))
         QWidget::keyPressEvent(event);
+}
+
+void WindowWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (peer && event->position().y() < peer->band)
+        peer->band_press(*event, false);
+    else
+        QWidget::mousePressEvent(event);
+}
+
+void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (peer && event->position().y() < peer->band)
+        peer->band_press(*event, true);
+    else
+        QWidget::mouseDoubleClickEvent(event);
 }
 
 WindowPeer::WindowPeer(Window& owner)
@@ -87,6 +152,23 @@ WindowPeer::~WindowPeer()
         controls.pop_back();
     widget->peer = nullptr;
     delete_widget(widget);
+}
+
+int WindowPeer::content_top() const
+{
+    return band + (menu_bar_widget ? menu_bar_height : 0);
+}
+
+QRect WindowPeer::widget_geometry() const
+{
+    const int above = content_top();
+    return { left, top - above, width, height + above };
+}
+
+void WindowPeer::place_menu_bar()
+{
+    if (menu_bar_widget)
+        menu_bar_widget->setGeometry(0, band, widget->width(), content_top() - band);
 }
 
 bool WindowPeer::on_a_screen() const
@@ -110,17 +192,22 @@ QColor WindowPeer::background() const
 void WindowPeer::apply_geometry()
 {
     if (on_a_screen())
-        widget->setGeometry(left, top, width, height);
+        widget->setGeometry(widget_geometry());
     else
-        widget->resize(width, height);
+        widget->resize(widget_geometry().size());
 }
 
 void WindowPeer::apply_visibility()
 {
     const bool shown = visible && opened && !closed && on_a_screen();
     if (shown && !widget->isVisible()) {
-        widget->setGeometry(left, top, width, height);
+        widget->setGeometry(widget_geometry());
+        apply_parent();
+        if (shaped)
+            apply_shape(render_band());
         widget->show();
+        if (frame_edges)
+            widget->windowHandle()->installEventFilter(frame_edges);
     } else if (!shown && !widget->isHidden()) {
         widget->hide();
     }
@@ -129,46 +216,92 @@ void WindowPeer::apply_visibility()
 void WindowPeer::apply_frame()
 {
     const bool was_visible = widget->isVisible();
-    widget->setWindowFlags(flags_of_frame(frame));
+    widget->setWindowFlags(flags_of(*this));
     widget->setWindowModality(frame == Window::MovableModalFrame ? Qt::ApplicationModal : Qt::NonModal);
+    widget->setAttribute(Qt::WA_TranslucentBackground, band > 0 && !shaped);
     if (was_visible)
         widget->show();
 }
 
 void WindowPeer::apply_size_limits()
 {
+    const int above = content_top();
     if (resizable) {
-        widget->setMinimumSize(min_width, min_height);
-        widget->setMaximumSize(max_width, max_height);
+        widget->setMinimumSize(min_width, min_height + above);
+        widget->setMaximumSize(max_width, max_height + above);
     } else {
-        widget->setFixedSize(width, height);
+        widget->setFixedSize(width, height + above);
     }
+}
+
+void WindowPeer::apply_parent()
+{
+    const auto parent = parent_window.lock();
+    if (!parent || parent->is_closed())
+        return;
+    // The desktop reads the parent from the native window: make both.
+    QWidget* parent_widget = WindowAccess::peer(*parent).widget;
+    parent_widget->winId();
+    widget->winId();
+    widget->windowHandle()->setTransientParent(parent_widget->windowHandle());
+}
+
+QImage WindowPeer::render_band()
+{
+    QImage picture(widget->width(), band, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    if (picture.isNull())
+        return picture;
+    QPainter painter(&picture);
+    auto graphics = GraphicsAccess::make(std::make_unique<PainterSurface>(painter, picture.width(), picture.height(), Qt::transparent));
+    dispatch([&] { WindowAccess::frame_paint(owner, *graphics); });
+    return picture;
+}
+
+void WindowPeer::apply_shape(const QImage& band_picture)
+{
+    const QRegion shape = visible_region(band_picture, widget->size());
+    if (widget->mask() != shape)
+        widget->setMask(shape);
+}
+
+void WindowPeer::raise_desktop_change(const std::function<void()>& raise)
+{
+    const bool outer = desktop_change;
+    desktop_change = true;
+    dispatch(raise);
+    desktop_change = outer;
 }
 
 void WindowPeer::moved_by_desktop()
 {
     if (!widget->isVisible() || closed)
         return;
-    const QPoint place = widget->geometry().topLeft();
+    const QPoint place = widget->geometry().topLeft() + QPoint(0, content_top());
     if (place == QPoint(left, top))
         return;
     left = place.x();
     top = place.y();
     if (opened)
-        dispatch([&] { owner.Moved(); });
+        raise_desktop_change([&] { WindowAccess::moved(owner); });
 }
 
 void WindowPeer::resized_by_desktop()
 {
     if (!widget->isVisible() || closed)
         return;
-    const QSize size = widget->size();
+    const QSize size = widget->size() - QSize(0, content_top());
     if (size == QSize(width, height))
         return;
+    const QSize grown = size - QSize(width, height);
     width = size.width();
     height = size.height();
+    for (const auto& control : controls)
+        ControlAccess::peer(*control).follow_window_size(grown.width(), grown.height());
+    if (shaped)
+        apply_shape(render_band());
     if (opened)
-        dispatch([&] { owner.Resized(); });
+        raise_desktop_change([&] { WindowAccess::resized(owner); });
 }
 
 void WindowPeer::activation_changed(bool active)
@@ -176,10 +309,10 @@ void WindowPeer::activation_changed(bool active)
     if (!opened || closed)
         return;
     if (active) {
-        dispatch([&] { owner.Activate(); });
+        dispatch([&] { WindowAccess::activate(owner); });
         owner.enable_menu_items();
     } else {
-        dispatch([&] { owner.Deactivate(); });
+        dispatch([&] { WindowAccess::deactivate(owner); });
     }
 }
 
@@ -188,19 +321,49 @@ bool WindowPeer::key_press(const QKeyEvent& event)
     const std::string key = key_text(event.key(), event.text(), event.modifiers());
     if (key.empty() || closed)
         return false;
+    if (PushButton* button = button_for_key(*this, key)) {
+        dispatch([&] { button->Push(); });
+        return true;
+    }
     bool used = false;
-    dispatch([&] { used = owner.KeyDown(key); });
+    dispatch([&] { used = WindowAccess::key_down(owner, key); });
     return used;
 }
 
 void WindowPeer::paint(QPainter& painter)
 {
     const QColor clear = background();
-    painter.fillRect(widget->rect(), clear);
-    if (!owner.Paint)
+    if (band > 0) {
+        const QImage band_picture = render_band();
+        if (shaped) {
+            // No compositor blends the band's edges with what lies below:
+            // they blend with the window's background, and the shape cuts
+            // away what is mostly transparent.
+            apply_shape(band_picture);
+            painter.fillRect(0, 0, widget->width(), band, clear);
+        } else {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+        }
+        painter.drawImage(0, 0, band_picture);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    painter.fillRect(0, band, widget->width(), widget->height() - band, clear);
+    const QRect content(0, content_top(), widget->width(), widget->height() - content_top());
+    painter.setClipRect(content);
+    painter.translate(0, content.top());
+    auto graphics = GraphicsAccess::make(std::make_unique<PainterSurface>(painter, content.width(), content.height(), clear));
+    dispatch([&] { WindowAccess::paint(owner, *graphics); });
+}
+
+void WindowPeer::band_press(const QMouseEvent& event, bool second_click)
+{
+    if (event.button() != Qt::LeftButton || !opened || closed)
         return;
-    auto graphics = GraphicsAccess::make(std::make_unique<PainterSurface>(painter, widget->width(), widget->height(), clear));
-    dispatch([&] { owner.Paint(*graphics); });
+    const QPoint point = event.position().toPoint();
+    if (second_click)
+        dispatch([&] { WindowAccess::frame_double_click(owner, point.x(), point.y()); });
+    else
+        dispatch([&] { WindowAccess::frame_mouse_down(owner, point.x(), point.y()); });
 }
 
 void delete_widget(QWidget* widget)

@@ -1,0 +1,21 @@
+#include "import/exchange/FileIdentity.h"
+
+#include <sys/stat.h>
+
+namespace movarn::import {
+
+std::optional<FileIdentity> FileIdentity::of(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity {
+        static_cast<std::uint64_t>(status.st_dev),
+        static_cast<std::uint64_t>(status.st_ino),
+        static_cast<std::uint64_t>(status.st_size),
+        static_cast<std::int64_t>(status.st_mtim.tv_sec),
+        static_cast<std::int64_t>(status.st_mtim.tv_nsec),
+    };
+}
+
+}

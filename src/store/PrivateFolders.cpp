@@ -1,0 +1,9 @@
+#include "store/PrivateFolders.h"
+
+namespace movarn::Variables {
+
+void UpdatePrivateFolders()
+{
+}
+
+}

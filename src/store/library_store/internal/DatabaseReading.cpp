@@ -1,0 +1,105 @@
+#include "store/library_store/internal/DatabaseReading.h"
+
+#include "core/FileManagement.h"
+#include "framework/base/Log.h"
+#include "framework/files/FileReplacement.h"
+#include "framework/time/Date.h"
+#include "model/ModelState.h"
+#include "store/DatabaseStream.h"
+#include "store/MessageServices.h"
+#include "store/RepairDatabase.h"
+#include "store/library_store/LibraryDatabase.h"
+#include "store/library_store/NewLibraryRows.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace movarn::store {
+
+namespace {
+
+constexpr const char* kCategory = "movarn.store";
+
+// Discards what a failed read built: the two permanent rows again, the
+// library row with the id 1, and no videos.
+void start_again()
+{
+    Variables::State& globals = Variables::state();
+    globals.global_playlist_id = 0;
+    start_empty_library();
+    globals.global_movie_id = 0;
+    globals.globalBatchImportNum = 0;
+}
+
+bool read_from(const fw::FolderItem& file)
+{
+    DatabaseStream stream(file, core::StringBinaryStream::Read);
+    if (!stream.stream)
+        return false;
+    const bool read = stream.load_database();
+    stream.close();
+    if (!read)
+        start_again();
+    return read;
+}
+
+// "Movarn Library (damaged 2024-05-01 13-45-07)"; digits and dashes only,
+// so the name has no extension.
+std::string damaged_name()
+{
+    const fw::Date now;
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d-%02d-%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
+        now.Minute(), now.Second());
+    return std::string(kLibraryDatabaseName) + " (damaged " + stamp + ")";
+}
+
+// Moves the file aside within its folder; answers its new name.
+std::optional<std::string> keep_aside(const fw::FolderItem& file)
+{
+    const auto folder = file.Parent();
+    if (!folder)
+        return std::nullopt;
+    const std::string name = FileManagement::make_file_name_unique(*folder, damaged_name(), nullptr);
+    fw::FolderItem moving = file;
+    if (!moving.SetName(name)) {
+        fw::log(fw::LogLevel::Error, kCategory,
+            "cannot set aside " + file.NativePath() + ": " + std::strerror(moving.LastErrorCode()));
+        return std::nullopt;
+    }
+    if (const auto synced = fw::sync_to_disk(*folder); !synced.ok())
+        fw::log(fw::LogLevel::Warn, kCategory, synced.error().message);
+    return name;
+}
+
+}
+
+void read_library_database(const std::optional<fw::FolderItem>& data_folder)
+{
+    const auto file = data_folder ? data_folder->TrueChild(kLibraryDatabaseName) : std::nullopt;
+    if (!file)
+        return;
+    const bool present = file->Exists() || file->IsSymbolicLink();
+    if (present && read_from(*file)) {
+        Variables::RepairDatabase();
+        return;
+    }
+
+    std::optional<std::string> kept_aside;
+    if (present) {
+        kept_aside = keep_aside(*file);
+        if (!kept_aside) {
+            Variables::state().damaged_library_in_place = true;
+            store::messages().ShowMessage("damaged library not set aside", file->NativePath());
+            return;
+        }
+        fw::log(fw::LogLevel::Warn, kCategory, "the library file did not load; kept as " + *kept_aside);
+    }
+    const bool recovered = fw::FileReplacement(*file).recover(read_from).has_value();
+    if (recovered)
+        Variables::RepairDatabase();
+    if (kept_aside)
+        store::messages().ShowMessage(recovered ? "damaged library recovered" : "damaged library", *kept_aside);
+}
+
+}
