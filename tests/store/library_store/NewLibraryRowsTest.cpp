@@ -137,7 +137,7 @@ TEST_F(NewLibraryRowsTest, MediaApplicationsAreLookedForInTheUsersMusicAndPictur
 
     store::add_default_rows();
 
-    EXPECT_EQ(names(), (std::vector<std::string> { "All Videos", "Top Rated", "Last Played", "Locations", "iTunes", "Trash" }));
+    ASSERT_EQ(names(), (std::vector<std::string> { "All Videos", "Top Rated", "Last Played", "Locations", "iTunes", "Trash" }));
     EXPECT_EQ(rows()[4]->smartClass.at(0).dat, fw::FolderItem(home.dir().path() + "/Musik/iTunes").AbsolutePath());
 }
 

@@ -208,8 +208,9 @@ TEST_F(SidebarFinishTest, MovingTheOwnSharedPlaylistKeepsTheSelectionOnItsRow)
         const auto held = store::recognise_fixed_rows();
         ASSERT_EQ(held, own);
         store::make_missing_fixed_rows(false);
+        // "" selects the own shared playlist itself, the row that moves.
         const auto chosen = std::find_if(rows().begin(), rows().end(),
-            [&](const auto& row) { return row->name == selected; });
+            [&](const auto& row) { return *selected != '\0' ? row->name == selected : row == own; });
         ASSERT_NE(chosen, rows().end()) << selected;
         window->index_num = static_cast<std::int32_t>(chosen - rows().begin());
         const auto chosen_row = *chosen;
