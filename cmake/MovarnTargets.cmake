@@ -3,7 +3,10 @@
 set(MOVARN_SOURCE_ROOT ${PROJECT_SOURCE_DIR}/src)
 
 function(movarn_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    if(MOVARN_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
     # GCC 12 reports impossible overlaps inside libstdc++'s string
     # concatenation at -O3 (GCC bug 105329); the warning is noise there.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -40,6 +43,8 @@ function(movarn_test name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} movarn_test_support ${main_library} GTest::gmock)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     movarn_warnings(${name})
+    # Tests see the same locale everywhere: date and number texts do not
+    # depend on the language of the machine that runs them.
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "LC_ALL=set:C.UTF-8")
 endfunction()

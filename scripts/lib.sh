@@ -10,6 +10,7 @@ MOVARN_PACKAGES=(
     libsqlite3-dev
     libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
     fonts-dejavu-core
+    locales
 )
 
 ensure_packages() {
@@ -29,11 +30,14 @@ ensure_packages() {
     $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# configure BUILD_DIR [cmake options...]: configures once; later runs reuse it.
+# configure BUILD_DIR [cmake options...]: configures once; later runs reuse
+# the folder, and configure it again only when the options changed.
 configure() {
     local dir="$1"
     shift
-    if [ ! -f "$dir/build.ninja" ]; then
+    local options="$*"
+    if [ ! -f "$dir/build.ninja" ] || [ "$(cat "$dir/.movarn-options" 2>/dev/null)" != "$options" ]; then
         cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+        printf '%s' "$options" > "$dir/.movarn-options"
     fi
 }

@@ -1,11 +1,20 @@
 // The library database against SQLite, the store a user would otherwise
-// pick: a made-up library of realistic videos written to our file and to an
-// SQLite table (one transaction), and read back whole (our loader into the
-// model; SELECT * into structs). Counters give the file sizes and the peak
-// of memory allocated while the work ran (our heap plus SQLite's own).
+// pick, on the same terms both ways: a made-up library of realistic videos
+// in the program's model is written to our file as SaveDatabase writes it
+// (replaced safely, synced to the disk) and to an SQLite table (the rows
+// made from the model inside the timed write, one transaction, in the
+// journal and sync modes a user would pick: SQLite's default and WAL with
+// normal syncing); each is read back whole into the same model (the
+// library row's and the Trash's videos with their lists). Repetitions of
+// the variants run interleaved at random, so the machine's changing load
+// spreads over all of them. Counters give the file sizes and the peak of
+// memory allocated while the work ran (our heap plus SQLite's own).
+// Usage: library_database_bench [--videos=N] [benchmark options]
 #include "HeapPeak.h"
 #include "SqliteLibrary.h"
 #include "SyntheticLibrary.h"
+#include "support/VideoCounts.h"
+#include "core/SaveChunkFile.h"
 #include "framework/base/ProgramContext.h"
 #include "model/ModelState.h"
 #include "model/MovieDatabase.h"
@@ -16,62 +25,68 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
-using movarn::bench::VideoRow;
+using movarn::bench::SqliteModes;
 using movarn::store::DatabaseStream;
 
 constexpr std::uint32_t kSeed = 7;
 
-std::string scratch_path(const std::string& name, std::size_t videos)
+std::string scratch_path(const std::string& name)
 {
     const auto folder = std::filesystem::temp_directory_path() / ("movarn-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    return (folder / (name + "-" + std::to_string(videos))).string();
+    return (folder / name).string();
 }
 
-// The made-up library of one size: in the program state while it is there,
-// as flat rows, and written once to each store for the readers.
-struct Dataset {
-    std::size_t videos { 0 };
-    bool library_in_state { false };
-    std::vector<VideoRow> rows;
+// Our file as SaveDatabase writes it: through the safe replacement, which
+// syncs the new file and its folder to the disk.
+bool write_ours(const std::string& path)
+{
+    return movarn::core::save_chunk_file<DatabaseStream>(fw::FolderItem(path),
+        [](DatabaseStream& out) { out.save_database(); })
+        .ok();
+}
+
+// An SQLite database and the files its modes keep beside it.
+void remove_sqlite(const std::string& path)
+{
+    for (const char* suffix : { "", "-journal", "-wal", "-shm" })
+        std::filesystem::remove(path + suffix);
+}
+
+// The library being measured: made once into the program state, where the
+// writers find it, and written once to each store for the readers.
+struct Library {
+    std::int64_t videos { 0 };
     std::string our_file;
     std::string sqlite_file;
 };
 
-void make_library(Dataset& data)
+Library& library()
 {
+    static Library made;
+    return made;
+}
+
+void make_library(std::int64_t videos)
+{
+    const auto count = static_cast<std::size_t>(videos);
     // One video in a hundred is in the Trash.
-    movarn::tools::make_synthetic_library(data.videos - data.videos / 100, data.videos / 100, kSeed);
-    data.library_in_state = true;
-}
-
-bool write_ours(const std::string& path)
-{
-    DatabaseStream out(fw::FolderItem(path), DatabaseStream::Create);
-    out.save_database();
-    out.close();
-    return out.write_complete();
-}
-
-Dataset& dataset(std::size_t videos)
-{
-    static Dataset data;
-    if (data.videos == videos)
-        return data;
-    data = Dataset {};
-    data.videos = videos;
-    make_library(data);
-    data.rows = movarn::bench::rows_of_current_library();
-    data.our_file = scratch_path("library", videos);
-    write_ours(data.our_file);
-    data.sqlite_file = scratch_path("library.sqlite", videos);
-    std::filesystem::remove(data.sqlite_file);
-    movarn::bench::write_sqlite(data.sqlite_file, data.rows);
-    return data;
+    movarn::tools::make_synthetic_library(count - count / 100, count / 100, kSeed);
+    Library& made = library();
+    made.videos = videos;
+    made.our_file = scratch_path("library");
+    made.sqlite_file = scratch_path("library.sqlite");
+    write_ours(made.our_file);
+    remove_sqlite(made.sqlite_file);
+    movarn::bench::write_sqlite(made.sqlite_file, movarn::bench::kSqliteDefault);
 }
 
 // Measures the peak of memory allocated between start() and stop().
@@ -92,7 +107,7 @@ public:
     {
         state.counters["peak_MB"] = static_cast<double>(m_peak) / 1e6;
         state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
-        state.counters["videos"] = static_cast<double>(state.range(0));
+        state.counters["videos"] = static_cast<double>(library().videos);
     }
 
 private:
@@ -100,12 +115,30 @@ private:
     std::int64_t m_peak { 0 };
 };
 
+// A fresh program state for one read, released outside the timing: the
+// library made for the writers waits in the state below it.
+class ReadTarget {
+public:
+    void prepare()
+    {
+        m_state.reset();
+        m_state.emplace();
+        movarn::store::start_empty_library();
+    }
+    [[nodiscard]] static std::size_t videos_read()
+    {
+        const auto& rows = movarn::Variables::state().MovieData;
+        return rows.front()->itemMovs.size() + rows.back()->itemMovs.size();
+    }
+    void release() { m_state.reset(); }
+
+private:
+    std::optional<fw::ScopedProgramContext> m_state;
+};
+
 void WriteOurs(benchmark::State& state)
 {
-    Dataset& data = dataset(static_cast<std::size_t>(state.range(0)));
-    if (!data.library_in_state)
-        make_library(data);
-    const std::string path = scratch_path("write", data.videos);
+    const std::string path = scratch_path("write");
     PeakMemory memory;
     for (auto _ : state) {
         memory.start();
@@ -116,17 +149,16 @@ void WriteOurs(benchmark::State& state)
     memory.report(state, path);
 }
 
-void WriteSqlite(benchmark::State& state)
+void WriteSqlite(benchmark::State& state, const SqliteModes& modes)
 {
-    const Dataset& data = dataset(static_cast<std::size_t>(state.range(0)));
-    const std::string path = scratch_path("write.sqlite", data.videos);
+    const std::string path = scratch_path(std::string("write-") + modes.journal_mode + ".sqlite");
     PeakMemory memory;
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::remove(path);
+        remove_sqlite(path);
         state.ResumeTiming();
         memory.start();
-        movarn::bench::write_sqlite(path, data.rows);
+        movarn::bench::write_sqlite(path, modes);
         memory.stop();
     }
     memory.report(state, path);
@@ -134,60 +166,87 @@ void WriteSqlite(benchmark::State& state)
 
 void ReadOurs(benchmark::State& state)
 {
-    Dataset& data = dataset(static_cast<std::size_t>(state.range(0)));
+    ReadTarget target;
     PeakMemory memory;
+    std::size_t read = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        // What the library store does before a load.
-        movarn::store::start_empty_library();
-        movarn::Variables::state().global_movie_id = 0;
-        data.library_in_state = false;
+        target.prepare();
         memory.start();
         state.ResumeTiming();
 
-        DatabaseStream in(fw::FolderItem(data.our_file), DatabaseStream::Read);
+        DatabaseStream in(fw::FolderItem(library().our_file), DatabaseStream::Read);
         if (!in.load_database())
             state.SkipWithError("the read failed");
         memory.stop();
+        state.PauseTiming();
+        read = ReadTarget::videos_read();
+        target.release();
+        state.ResumeTiming();
     }
-    if (movarn::Variables::state().MovieData.front()->itemMovs.size() + movarn::Variables::state().MovieData.back()->itemMovs.size()
-        != data.videos)
+    if (read != static_cast<std::size_t>(library().videos))
         state.SkipWithError("videos missing");
-    memory.report(state, data.our_file);
+    memory.report(state, library().our_file);
 }
 
 void ReadSqlite(benchmark::State& state)
 {
-    const Dataset& data = dataset(static_cast<std::size_t>(state.range(0)));
+    ReadTarget target;
     PeakMemory memory;
-    std::vector<VideoRow> read;
+    std::size_t read = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        read = {};
+        target.prepare();
         memory.start();
         state.ResumeTiming();
 
-        read = movarn::bench::read_sqlite(data.sqlite_file);
+        (void)movarn::bench::read_sqlite_into_library(library().sqlite_file);
         memory.stop();
+        state.PauseTiming();
+        read = ReadTarget::videos_read();
+        target.release();
+        state.ResumeTiming();
     }
-    if (read.size() != data.videos)
-        state.SkipWithError("rows missing");
-    memory.report(state, data.sqlite_file);
+    if (read != static_cast<std::size_t>(library().videos))
+        state.SkipWithError("videos missing");
+    memory.report(state, library().sqlite_file);
 }
 
 }
 
 int main(int argc, char** argv)
 {
+    const std::vector<std::int64_t> sizes = movarn::bench::take_video_counts(argc, argv, { 100'000 });
+    // Repetitions of all variants in a random order unless told otherwise.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    std::string repetitions = "--benchmark_repetitions=5";
+    arguments.insert(arguments.begin() + 1, { interleaving.data(), repetitions.data() });
+    int count = static_cast<int>(arguments.size());
+
     const fw::ScopedProgramContext program;
-    // By size, so that each made-up library is made once.
-    for (const std::int64_t videos : { 100'000, 1'000'000 }) {
-        for (const auto& [name, function] : { std::pair { "WriteOurs", &WriteOurs }, std::pair { "WriteSqlite", &WriteSqlite },
-                 std::pair { "ReadOurs", &ReadOurs }, std::pair { "ReadSqlite", &ReadSqlite } })
-            benchmark::RegisterBenchmark(name, function)->Arg(videos)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+    // One size per run: the made-up library is made once.
+    if (sizes.size() != 1) {
+        std::fprintf(stderr, "one library size per run (--videos=N)\n");
+        return 2;
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    make_library(sizes.front());
+    const std::string videos = std::to_string(sizes.front());
+    const auto add = [&](const std::string& name, auto function) {
+        benchmark::RegisterBenchmark((name + "/" + videos).c_str(), function)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(1.0)
+            ->UseRealTime();
+    };
+    add("WriteOurs(fsync)", WriteOurs);
+    for (const SqliteModes* modes : { &movarn::bench::kSqliteDefault, &movarn::bench::kSqliteWal })
+        add(std::string("WriteSqlite(") + modes->name + ")",
+            [modes](benchmark::State& state) { WriteSqlite(state, *modes); });
+    add("ReadOurs", ReadOurs);
+    add("ReadSqlite", ReadSqlite);
+
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,6 @@
 #include "SqliteLibrary.h"
 
+#include "core/SortedList.h"
 #include "framework/base/Saturate.h"
 #include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
@@ -7,7 +8,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 namespace movarn::bench {
 
@@ -75,6 +78,62 @@ std::string text_column(sqlite3_stmt* statement, int column)
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
 }
 
+core::SortedItemRef entry_of(core::SortedList& list, std::string_view text)
+{
+    std::int32_t position = -1;
+    list.add_record(text, position);
+    return position >= 0 ? list.items[static_cast<std::size_t>(position)] : nullptr;
+}
+
+// The video a row describes, its values linked to the holder's lists.
+std::shared_ptr<model::MovieObject> video_of(const VideoRow& row, model::MovieDatabase& holder)
+{
+    auto movie = std::make_shared<model::MovieObject>();
+    movie->name = row.name;
+    movie->display_name = row.display_name;
+    movie->url = row.url;
+    movie->notes = row.notes;
+    movie->author_item = entry_of(*holder.sorted_authors, row.author);
+    movie->album_item = entry_of(*holder.sorted_albums, row.album);
+    movie->genre_item = entry_of(*holder.sorted_genres, row.genre);
+    for (std::size_t start = 0; start < row.keywords.size();) {
+        const std::size_t end = std::min(row.keywords.find(", ", start), row.keywords.size());
+        if (auto tag = entry_of(*holder.sorted_keywords, std::string_view(row.keywords).substr(start, end - start)))
+            movie->keyword_items.push_back(std::move(tag));
+        start = end + 2;
+    }
+    if (!row.path.empty() || !row.alias.empty()) {
+        model::FileLocation location;
+        location.path = row.path;
+        if (!row.alias.empty()) {
+            location.alias = fw::MemoryBlock(static_cast<std::int64_t>(row.alias.size()));
+            location.alias.SetStringValue(0, row.alias);
+        }
+        movie->locations.push_back(std::move(location));
+    }
+    movie->date = static_cast<double>(row.date);
+    movie->date_added = static_cast<double>(row.date_added);
+    movie->last_played_time = static_cast<double>(row.last_played);
+    movie->hash = static_cast<std::uint64_t>(row.hash);
+    movie->size = row.size;
+    movie->time = row.time;
+    movie->bookmark_time = row.bookmark;
+    movie->width = static_cast<std::int32_t>(row.width);
+    movie->height = static_cast<std::int32_t>(row.height);
+    movie->rating = static_cast<std::int32_t>(row.rating);
+    movie->type = static_cast<std::int32_t>(row.type);
+    movie->batchImportNum = static_cast<std::int32_t>(row.batch);
+    movie->rotate = static_cast<std::int32_t>(row.rotate);
+    movie->sound_track_index = static_cast<std::int32_t>(row.sound_track);
+    movie->play_count = static_cast<std::int32_t>(row.play_count);
+    movie->is_protected = row.is_protected;
+    movie->online_bookmark = row.online_bookmark;
+    movie->webloc_exists = row.webloc_exists;
+    movie->missing = row.missing;
+    movie->unsupported = row.unsupported;
+    return movie;
+}
+
 }
 
 std::vector<VideoRow> rows_of_current_library()
@@ -88,10 +147,13 @@ std::vector<VideoRow> rows_of_current_library()
     return videos;
 }
 
-void write_sqlite(const std::string& path, const std::vector<VideoRow>& rows)
+void write_sqlite(const std::string& path, const SqliteModes& modes)
 {
+    const std::vector<VideoRow> rows = rows_of_current_library();
     sqlite3* db = nullptr;
     check(sqlite3_open(path.c_str(), &db), db);
+    check(sqlite3_exec(db, (std::string("PRAGMA journal_mode=") + modes.journal_mode).c_str(), nullptr, nullptr, nullptr), db);
+    check(sqlite3_exec(db, (std::string("PRAGMA synchronous=") + modes.synchronous).c_str(), nullptr, nullptr, nullptr), db);
     check(sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr), db);
     check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
     sqlite3_stmt* insert = nullptr;
@@ -120,15 +182,16 @@ void write_sqlite(const std::string& path, const std::vector<VideoRow>& rows)
     sqlite3_close(db);
 }
 
-std::vector<VideoRow> read_sqlite(const std::string& path)
+std::size_t read_sqlite_into_library(const std::string& path)
 {
+    const auto& holders = Variables::state().MovieData;
     sqlite3* db = nullptr;
     check(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), db);
     sqlite3_stmt* select = nullptr;
     check(sqlite3_prepare_v2(db, "SELECT * FROM videos", -1, &select, nullptr), db);
-    std::vector<VideoRow> rows;
+    std::size_t count = 0;
+    VideoRow row;
     while (sqlite3_step(select) == SQLITE_ROW) {
-        VideoRow& row = rows.emplace_back();
         int column = 1;
         row.holder = sqlite3_column_int64(select, column++);
         for (std::string* text : { &row.name, &row.display_name, &row.url, &row.notes, &row.author, &row.album,
@@ -146,10 +209,14 @@ std::vector<VideoRow> read_sqlite(const std::string& path)
             *value = sqlite3_column_int64(select, column++);
         for (bool* flag : { &row.is_protected, &row.online_bookmark, &row.webloc_exists, &row.missing, &row.unsupported })
             *flag = sqlite3_column_int(select, column++) != 0;
+        model::MovieDatabase& holder = row.holder == 0 ? *holders.front() : *holders.back();
+        holder.itemNums.push_back(static_cast<std::int32_t>(holder.itemMovs.size()));
+        holder.itemMovs.push_back(video_of(row, holder));
+        ++count;
     }
     sqlite3_finalize(select);
     sqlite3_close(db);
-    return rows;
+    return count;
 }
 
 }

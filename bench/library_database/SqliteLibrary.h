@@ -20,12 +20,28 @@ struct VideoRow {
         unsupported { false };
 };
 
+// How SQLite keeps a file safe, as a user of it would choose: its default
+// (a rollback journal deleted after each transaction, every commit synced
+// in full), or the write-ahead log with normal syncing.
+struct SqliteModes {
+    const char* name;
+    const char* journal_mode;
+    const char* synchronous;
+};
+inline constexpr SqliteModes kSqliteDefault { "journal=delete,sync=full", "DELETE", "FULL" };
+inline constexpr SqliteModes kSqliteWal { "journal=wal,sync=normal", "WAL", "NORMAL" };
+
 // The videos of the library row and the Trash of Variables::state().
 [[nodiscard]] std::vector<VideoRow> rows_of_current_library();
 
-// Writes the rows into a new database file, one transaction of prepared inserts.
-void write_sqlite(const std::string& path, const std::vector<VideoRow>& rows);
-// Reads every row back (SELECT *) into structs.
-[[nodiscard]] std::vector<VideoRow> read_sqlite(const std::string& path);
+// Writes the videos of the library in Variables::state() into a new
+// database file in those modes: the rows made from the model, then one
+// transaction of prepared inserts.
+void write_sqlite(const std::string& path, const SqliteModes& modes);
+// Reads every row back (SELECT *) into the library row and the Trash of
+// Variables::state(), as videos with their authors, albums, genres and tags
+// in the rows' lists, as a program keeping its library there would. Answers
+// the number of videos read.
+std::size_t read_sqlite_into_library(const std::string& path);
 
 }

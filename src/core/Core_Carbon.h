@@ -21,7 +21,7 @@ inline constexpr std::uint64_t kHashBlockSize = 65'536;
 // caller gives it) plus the sum, modulo 2^64, of the little-endian 64-bit
 // words of the first and of the last min(64 KiB, size) bytes, bytes not read
 // counting as zero; a sum of 0 becomes 1. 0 means the file could not be
-// opened.
+// opened or is not a regular file (a folder, a pipe).
 //
 // Blocking I/O on a buffer of its own: safe on any thread. Code on the main
 // loop runs it through the runtime's blocking-call mechanism.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace movarn::Core_Carbon {
@@ -45,10 +46,17 @@ std::uint64_t FSRef_file_hash(const fw::FileReference& file, std::uint64_t size)
 {
     if (!file)
         return 0;
-    // Non-blocking open, so a named pipe cannot stall the caller.
+    // Non-blocking open, so a named pipe cannot stall the caller. Only a
+    // regular file has a fingerprint: a folder or a pipe opens, but 0 says
+    // it cannot be read.
     const int fd = ::open(file.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return 0;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return 0;
+    }
     // Room for a final partial word, zeroed past what was read.
     auto buffer = std::make_unique<std::uint8_t[]>(kHashBlockSize + 8);   // zero-initialised
     const std::uint64_t count = std::min(kHashBlockSize, size);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -171,6 +172,47 @@ bool onto_itself(const fw::FolderItem& item, const fw::FolderItem& destination, 
     return source && S_ISDIR(source->st_mode) && is_same_or_inside(destination.NativePath(), item.NativePath());
 }
 
+// The paths of the folder's entries; nothing when it cannot be listed.
+std::optional<std::vector<std::string>> entries_of(const std::string& folder)
+{
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        paths.push_back(it->path().string());
+    if (error)
+        return std::nullopt;
+    return paths;
+}
+
+// Deletes the item: a link or a file itself, a folder with every entry in
+// it that can be deleted, going on past those that cannot, which stay with
+// the folders that hold them. Each item that stays is logged. Answers
+// whether the item is gone.
+bool delete_entry(const std::string& path)
+{
+    const auto info = status_of(path);
+    if (!info)
+        return errno == ENOENT;
+    if (S_ISDIR(info->st_mode)) {
+        const auto entries = entries_of(path);
+        if (!entries) {
+            fw::log(fw::LogLevel::Warn, kLogCategory, "cannot list " + path + " to delete it");
+            return false;
+        }
+        bool emptied = true;
+        for (const std::string& entry : *entries)
+            emptied = delete_entry(entry) && emptied;
+        if (!emptied)
+            return false;
+        if (::rmdir(path.c_str()) == 0)
+            return true;
+    } else if (::unlink(path.c_str()) == 0) {
+        return true;
+    }
+    fw::log(fw::LogLevel::Warn, kLogCategory, "cannot delete " + path + ": " + std::strerror(errno));
+    return false;
+}
+
 // Copies the item into the folder and answers the copy's path, empty when
 // nothing was copied. See copy_to.
 std::string copy_into(const fw::FolderItem& item, const fw::FolderItem& destination, std::int32_t mode,
@@ -247,17 +289,14 @@ bool copy_folder_contents(const fw::FolderItem* source, const fw::FolderItem* de
     return copy_contents(source->NativePath(), destination->NativePath());
 }
 
-void delete_folder(const fw::FolderItem* folder)
+bool delete_folder(const fw::FolderItem* folder)
 {
-    std::error_code error;
-    fs::remove_all(checked(folder).NativePath(), error);
-    if (error)
-        fw::log(fw::LogLevel::Debug, kLogCategory, "delete incomplete: " + error.message());
+    return delete_entry(checked(folder).NativePath());
 }
 
 void remove(const fw::FolderItem* item)
 {
-    delete_folder(item);
+    (void)delete_folder(item);
 }
 
 std::optional<fw::FolderItem> volume(const fw::FolderItem* item)

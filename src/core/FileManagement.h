@@ -43,8 +43,10 @@ bool copy_to(const fw::FolderItem* item, const fw::FolderItem* destination, std:
 bool copy_folder_contents(const fw::FolderItem* source, const fw::FolderItem* destination);
 
 // Deletes the folder with everything in it (a symbolic link itself, never
-// what it points at). What cannot be deleted stays; nothing is reported.
-void delete_folder(const fw::FolderItem* folder);
+// what it points at). An entry that cannot be deleted stays, with the
+// folders that hold it, and every other entry goes; what stays is logged.
+// Answers whether the folder is gone.
+bool delete_folder(const fw::FolderItem* folder);
 // Deletes a file, link or folder (a folder with everything in it).
 void remove(const fw::FolderItem* item);
 

@@ -5,6 +5,7 @@
 #include "framework/base/Random.h"
 #include "framework/base/Saturate.h"
 #include "framework/files/SpecialFolder.h"
+#include "framework/text/Text.h"
 #include "framework/text/TextEncoding.h"
 
 #include <cerrno>
@@ -175,8 +176,11 @@ std::string StringBinaryStream::readString()
     const std::int32_t length = read_string_header(base, variant, format);
     std::string bytes = checked().Read(static_cast<std::uint64_t>(length));
     checked().SetPosition(checked().Position() + fill_for(static_cast<std::uint64_t>(length)));
+    // Text stored without an encoding is UTF-8 when it is valid UTF-8, and
+    // otherwise MacRoman, the encoding such text had on the Mac: in memory
+    // every string is UTF-8, as the writer then says.
     if (base < 0)
-        return bytes;
+        return fw::text::is_valid_utf8(bytes) ? bytes : fw::to_utf8(bytes, fw::kEncodingMacRoman);
     return fw::into_utf8(std::move(bytes), { base, variant, format });
 }
 

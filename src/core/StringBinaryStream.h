@@ -48,7 +48,8 @@ public:
     virtual void close();
 
     void writeString(std::string_view text);
-    // Text is answered as UTF-8, whatever encoding it was stored in.
+    // Text is answered as UTF-8, whatever encoding it was stored in; text
+    // stored without one is taken as UTF-8 when valid, else as MacRoman.
     [[nodiscard]] std::string readString();
     void skipString();
     [[nodiscard]] bool canReadString();

@@ -4,7 +4,8 @@
 #include "model/ModelState.h"
 #include "util/Files.h"
 
-#include <cstdio>
+#include <charconv>
+#include <iterator>
 
 namespace movarn::model {
 
@@ -19,9 +20,11 @@ std::string value_of(const core::SortedItemRef& item)
 
 std::string format_four_decimals(double value)
 {
-    const int length = std::snprintf(nullptr, 0, "%.4f", value);
-    std::string text(static_cast<std::size_t>(length), '\0');
-    std::snprintf(text.data(), text.size() + 1, "%.4f", value);
+    // std::to_chars, not printf: the text goes to other computers and must
+    // not follow the user's locale (a German desktop writes a comma).
+    char digits[400];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed, 4);
+    std::string text(std::begin(digits), written.ptr);
     // The mask writes no digit before the point for a value below 1.
     if (text.starts_with("0."))
         text.erase(0, 1);

@@ -10,7 +10,7 @@ namespace movarn::store {
 std::optional<fw::FolderItem> library_data_file(const library::LibraryClass& library, std::string_view name)
 {
     try {
-        const fw::FolderItem cache = child_of(child_of(core::program_folder(), "Library Caches"), library.name);
+        const fw::FolderItem cache = library_cache_folder(core::program_folder(), library.name);
         const std::optional<fw::FolderItem> data = cache.Child("Data");
         return data ? data->TrueChild(name) : std::nullopt;
     } catch (const fw::RuntimeException&) {

@@ -23,12 +23,13 @@ fw::FolderItem library_list_file(const fw::FolderItem& folder)
     return fw::FolderItem(folder.NativePath() + "/" + std::string(kLibraryListFileName));
 }
 
-// Items older versions kept beside the list; gone after every save.
+// Items older versions kept beside the list; gone after every save. A
+// link in their place goes itself, never what it points at.
 void delete_older_items(const fw::FolderItem& folder)
 {
     for (const char* name : { "Library Data", "Library Formats" }) {
-        auto item = folder.Child(name);
-        if (item && item->Exists() && !item->Delete())
+        auto item = folder.TrueChild(name);
+        if (item && (item->Exists() || item->IsSymbolicLink()) && !item->Delete())
             fw::log(fw::LogLevel::Debug, kCategory,
                 std::string("cannot delete ") + name + ": " + std::strerror(item->LastErrorCode()));
     }
@@ -88,10 +89,13 @@ namespace movarn::Variables {
 void SaveLibraryData()
 {
     const std::shared_ptr<store::LibraryListHost> host = store::store_state().library_list_host;
-    if (!host || host->crashing())
-        return;
-    const fw::FolderItem folder = core::program_folder();
+    // Every failure ends here: the callers save at quit and after every
+    // change, and none of them expects this to raise. (A thread being killed
+    // unwinds with no std::exception, which must pass.)
     try {
+        if (!host || host->crashing())
+            return;
+        const fw::FolderItem folder = core::program_folder();
         const Variables::State& state = Variables::state();
         store::LibraryList list;
         list.LibraryData_format_enabled = state.LibraryData_format_enabled;
@@ -102,12 +106,11 @@ void SaveLibraryData()
             fw::log(fw::LogLevel::Warn, store::kCategory, "list of libraries not saved: " + saved.error().message);
             return;
         }
-    } catch (const fw::RuntimeException& error) {
-        fw::log(fw::LogLevel::Warn, store::kCategory, std::string("list of libraries not saved: ") + error.what());
-        return;
+        store::delete_older_items(folder);
+        host->UpdateFileFilters(true);
+    } catch (const std::exception& error) {
+        fw::log(fw::LogLevel::Warn, store::kCategory, std::string("saving the list of libraries failed: ") + error.what());
     }
-    store::delete_older_items(folder);
-    host->UpdateFileFilters(true);
 }
 
 }

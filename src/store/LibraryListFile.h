@@ -47,9 +47,9 @@ namespace movarn::Variables {
 // and the default formats) to "Movarn Libraries" in the program folder,
 // replacing the file safely; then deletes the items "Library Data" and
 // "Library Formats" of older versions and renumbers the file filters'
-// library references. A failure leaves the previous list in place and is
-// only logged. Does nothing without a host (installed once the list is
-// read) or while the program is crashing.
+// library references. Raises nothing: a failure leaves the previous list
+// in place and is only logged. Does nothing without a host (installed once
+// the list is read) or while the program is crashing.
 void SaveLibraryData();
 
 }

@@ -101,8 +101,12 @@ void LibraryStream::load_files(core::HierarchyStream& stream, core::SortedHashLi
     for (std::uint64_t& hash : list.hashes) {
         hash = in.ReadUInt64();
         const std::int16_t extra = in.ReadInt16();
-        if (extra > 0)
-            in.SetPosition(in.Position() + static_cast<std::uint64_t>(extra));
+        if (extra <= 0)
+            continue;
+        // Extra bytes past the chunk would make up the next fingerprints.
+        if (static_cast<std::uint64_t>(extra) > stream.bytes_left_in_hierarchy())
+            throw core::StringBinaryStreamException();
+        in.SetPosition(in.Position() + static_cast<std::uint64_t>(extra));
     }
 }
 

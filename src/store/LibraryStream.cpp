@@ -4,6 +4,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/base/Log.h"
 #include "model/ModelState.h"
+#include "store/internal/StoredCounts.h"
 
 #include <algorithm>
 
@@ -117,15 +118,16 @@ void LibraryStream::read_library_head(LibraryClass& library, std::string& old_me
 }
 
 // Formats added since the list was written are taken; a choice of no
-// format at all takes the first. A count below 0 is read as none.
+// format at all takes the first. A count below 0 is read as none; one that
+// the chunk cannot hold is damage.
 std::vector<bool> LibraryStream::read_formats(bool* format_custom, std::size_t known_formats)
 {
     const bool custom = readBooleanByte();
     if (format_custom)
         *format_custom = custom;
-    const std::int8_t count = checked().ReadInt8();
+    const std::size_t count = bounded_count(*this, checked().ReadInt8(), 1);
     std::vector<bool> formats;
-    for (std::int8_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count; ++i)
         formats.push_back(readBooleanByte());
     if (formats.size() < known_formats)
         formats.resize(known_formats, true);

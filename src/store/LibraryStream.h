@@ -35,8 +35,9 @@ public:
     // fingerprint a UInt64 and an Int16 length of extra bytes (written 0).
     static void save_files(core::StringBinaryStream& stream, const core::SortedHashList& list);
     // Reads that form into list.hashes, in the order stored; a count below 0
-    // leaves the list as it was. A count the chunk cannot hold raises the
-    // stream's end-of-data error before anything is allocated.
+    // leaves the list as it was. A count, or extra bytes, the chunk cannot
+    // hold raise the stream's end-of-data error, the count before anything
+    // is allocated.
     static void load_files(core::HierarchyStream& stream, core::SortedHashList& list);
 
 private:

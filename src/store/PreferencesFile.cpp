@@ -46,18 +46,24 @@ bool load_preferences_file(const fw::FolderItem& folder, PreferencesValues& valu
         values = std::move(*whole);
     else if (partial)
         values = std::move(*partial);
-    if (values.password_in_keychain)
-        values.sharing.SharedPassword = SharingStuff::Keychain_get_password(SharingStuff::kSharingPasswordAccount);
+    // A keychain that does not answer leaves the password as it was, not
+    // known to be empty.
+    if (values.password_in_keychain) {
+        if (auto found = SharingStuff::Keychain_look_up_password(SharingStuff::kSharingPasswordAccount)) {
+            values.sharing.SharedPassword = std::move(*found);
+            values.sharing.shared_password_known = true;
+        }
+    }
     return whole.has_value();
 }
 
 fw::Result<void> save_preferences_file(const fw::FolderItem& folder, const PreferencesValues& values)
 {
     const std::string& password = values.sharing.SharedPassword;
-    if (password.empty())
-        SharingStuff::Keychain_delete(SharingStuff::kSharingPasswordAccount);
-    else
+    if (!password.empty())
         SharingStuff::Keychain_add(SharingStuff::kSharingPasswordAccount, password);
+    else if (values.sharing.shared_password_known)
+        SharingStuff::Keychain_delete(SharingStuff::kSharingPasswordAccount);
     return core::save_chunk_file<PreferencesStream>(preferences_file(folder),
         [&](PreferencesStream& stream) { stream.save_preferences(values); });
 }

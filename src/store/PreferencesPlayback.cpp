@@ -2,6 +2,7 @@
 
 #include "core/ChunkWalk.h"
 #include "core/FourCharCode.h"
+#include "store/internal/StoredCounts.h"
 
 #include <algorithm>
 
@@ -87,11 +88,19 @@ void PreferencesStream::write_playback(const PreferencesValues& values)
     popHierarchy();
 }
 
+// The count is kept as stored (up to the rows there are); the rows it
+// names must lie inside the chunk, or the next chunk's bytes would be
+// taken for rows.
 void PreferencesStream::read_batch_rename(Variables::Settings& settings)
 {
     settings.BatchRename_NumCriteria = std::min(checked().ReadInt32(), kRenameRows);
-    for (std::int32_t row = 0; row < settings.BatchRename_NumCriteria; ++row)
-        settings.BatchRename_Criteria[static_cast<std::size_t>(row)] = readString();
+    const std::size_t rows = bounded_count(*this, settings.BatchRename_NumCriteria, kEmptyStringBytes);
+    for (std::size_t row = 0; row < rows; ++row) {
+        std::string text = readString();
+        if (checked().Position() > read_hierarchy_end_positions.back())
+            throw core::StringBinaryStreamException();
+        settings.BatchRename_Criteria[row] = std::move(text);
+    }
 }
 
 void PreferencesStream::write_batch_rename(const Variables::Settings& settings)

@@ -42,8 +42,10 @@ void PreferencesStream::read_sharing_head(PreferencesValues& values)
     sharing.ShareName = readString();
     std::string password = readString();
     values.password_in_keychain = password.empty();
-    if (!password.empty())
+    if (!password.empty()) {
         sharing.SharedPassword = std::move(password);
+        sharing.shared_password_known = true;
+    }
 }
 
 void PreferencesStream::write_sharing(const PreferencesValues& values)

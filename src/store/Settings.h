@@ -84,6 +84,12 @@ struct Settings {
     std::string ShareName;
     // Kept in the keychain between runs, never in the preferences file.
     std::string SharedPassword;
+    // Whether SharedPassword is the password in force: read from the
+    // keychain or an older file, or given by the user (who sets this with
+    // it). While false, as after a keychain that could not answer at
+    // start-up, an empty SharedPassword means "not known" and saving leaves
+    // the keychain's item alone.
+    bool shared_password_known { false };
 };
 
 [[nodiscard]] Settings& settings();

@@ -26,21 +26,25 @@ void Keychain_add(std::string_view account, std::string_view password)
 {
     if (account.empty())
         return;
-    fw::Keychain& keychain = fw::keychain();
-    if (const auto removed = keychain.Remove(item_for(account)); !removed.ok())
-        note_failure(removed.error());
-    if (const auto added = keychain.AddPassword(item_for(account), password); !added.ok())
+    // Never removed first: the store replaces an item of the same account,
+    // and a store that fails then keeps the old password.
+    if (const auto added = fw::keychain().AddPassword(item_for(account), password); !added.ok())
         note_failure(added.error());
 }
 
 std::string Keychain_get_password(std::string_view account)
 {
+    return Keychain_look_up_password(account).value_or(std::string());
+}
+
+std::optional<std::string> Keychain_look_up_password(std::string_view account)
+{
     if (account.empty())
-        return {};
+        return std::string();
     auto found = fw::keychain().FindPassword(item_for(account));
     if (!found.ok()) {
         note_failure(found.error());
-        return {};
+        return std::nullopt;
     }
     return found.value().value_or(std::string());
 }

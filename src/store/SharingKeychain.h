@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,11 +13,15 @@ namespace movarn::SharingStuff {
 // shared playlists of other computers use other account names.
 inline constexpr std::string_view kSharingPasswordAccount = "Sharing Password";
 
-// Replaces the password of the account; an empty account does nothing.
+// Stores the password of the account, replacing the one stored before (a
+// store that fails leaves that one); an empty account does nothing.
 void Keychain_add(std::string_view account, std::string_view password);
 // The password of the account; empty when the account is empty, no
 // password is stored or the keychain cannot be reached.
 [[nodiscard]] std::string Keychain_get_password(std::string_view account);
+// The same, telling "none stored" (empty) from "the keychain did not
+// answer" (nothing).
+[[nodiscard]] std::optional<std::string> Keychain_look_up_password(std::string_view account);
 // Removes the account's password; an empty account does nothing.
 void Keychain_delete(std::string_view account);
 

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+
 using movarn::Core_Carbon::FSRef_file_hash;
 using movarn::test::TempDir;
 
@@ -69,11 +71,24 @@ TEST(FileFingerprint, BytesNotReadCountAsZero)
     EXPECT_EQ(FSRef_file_hash(file, 24), 24u + 5 + 5);
 }
 
-TEST(FileFingerprint, NothingForFilesThatCannotBeOpened)
+TEST(FileFingerprint, NothingForWhatIsNoFileThatCanBeRead)
 {
     TempDir dir;
-    EXPECT_EQ(FSRef_file_hash(fw::FileReference {}, 10), 0u);
-    EXPECT_EQ(FSRef_file_hash(fw::FileReference { dir.path() + "/missing", 1, 1 }, 10), 0u);
+    ASSERT_EQ(::mkdir((dir.path() + "/folder").c_str(), 0755), 0);
+    ASSERT_EQ(::mkfifo((dir.path() + "/pipe").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        fw::FileReference file;
+    } cases[] = {
+        { "no reference", fw::FileReference {} },
+        { "a missing file", fw::FileReference { dir.path() + "/missing", 1, 1 } },
+        { "a folder", fw::FileReference::of(dir.child("folder")) },
+        { "a named pipe", fw::FileReference::of(dir.child("pipe")) },
+    };
+    for (const auto& c : cases) {
+        for (const std::uint64_t size : { 0u, 10u, 4096u })
+            EXPECT_EQ(FSRef_file_hash(c.file, size), 0u) << c.name << ", size " << size;
+    }
 }
 
 TEST(FileFingerprint, EachCallHasItsOwnBuffer)

@@ -2,14 +2,20 @@
 #include "framework/base/Exceptions.h"
 #include "framework/files/Volume.h"
 #include "support/TestEnvironment.h"
+#include "support/UndeletableFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace FileManagement = movarn::FileManagement;
@@ -35,6 +41,26 @@ FolderItem make_folder(const TempDir& dir, const std::string& name)
     FolderItem folder(dir.path() + "/" + name);
     fs::create_directories(folder.NativePath());
     return folder;
+}
+
+// Runs check in a child process with a mount table of its own, in which a
+// 64 KiB file system is mounted at folder, so nothing outside sees it.
+// Answers the check's verdict; nothing when no file system can be mounted
+// here (mounting needs privileges).
+std::optional<bool> on_a_small_file_system(const std::string& folder, const std::function<bool()>& check)
+{
+    constexpr int kCannotMount = 77;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0)
+            ::_exit(kCannotMount);
+        ::_exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == kCannotMount)
+        return std::nullopt;
+    return WEXITSTATUS(status) == 0;
 }
 
 }
@@ -261,6 +287,32 @@ TEST(FileManagement, MoveAcrossFileSystemsCopiesThenDeletes)
     EXPECT_FALSE(source_left);
 }
 
+TEST(FileManagement, TooLittleFreeSpaceRefusesCopiesAndMovesBeforeAnyWrite)
+{
+    TempDir dir;
+    const FolderItem small = make_folder(dir, "small");
+    // Ten bytes long, but a megabyte reserved on the disk: the copy would
+    // fit, the space the item takes does not.
+    write_file(dir.path() + "/clip.mov", "0123456789");
+    const int fd = ::open((dir.path() + "/clip.mov").c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    const bool reserved = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, 1 << 20) == 0;
+    ::close(fd);
+    if (!reserved)
+        GTEST_SKIP() << "the file system cannot reserve space";
+    FolderItem item(dir.path() + "/clip.mov");
+
+    const auto verdict = on_a_small_file_system(small.NativePath(), [&] {
+        const bool copied = FileManagement::copy_to(&item, &small, 0, "", false);
+        const bool moved = FileManagement::move_to(&item, &small, FileManagement::kReplace);
+        return !copied && !moved && names_in(small.NativePath()).empty() && item.Exists()
+            && item.NativePath() == dir.path() + "/clip.mov";
+    });
+    if (!verdict)
+        GTEST_SKIP() << "no small file system can be mounted here";
+    EXPECT_TRUE(*verdict) << "nothing is copied or moved onto a volume that lacks the space";
+}
+
 TEST(FileManagement, DeletingAFolderLeavesLinkTargetsAlone)
 {
     TempDir dir;
@@ -289,4 +341,31 @@ TEST(FileManagement, VolumeOfAnItem)
     const FolderItem elsewhere(dir.path() + "/clip.mov");
     EXPECT_EQ(FileManagement::volume(&on_disk)->NativePath(), dir.path() + "/Disk");
     EXPECT_EQ(FileManagement::volume(&elsewhere)->NativePath(), "/");
+}
+
+TEST(FileManagement, DeletingAFolderGoesOnPastWhatCannotBeDeleted)
+{
+    TempDir dir;
+    const FolderItem outside = make_folder(dir, "outside");
+    write_file(outside.NativePath() + "/keep.mov", "x");
+    const FolderItem folder = make_folder(dir, "folder");
+    for (const char* sub : { "a", "b", "b/c", "locked", "z" }) {
+        make_folder(dir, std::string("folder/") + sub);
+        for (int n = 0; n < 8; ++n)
+            write_file(folder.NativePath() + "/" + sub + "/clip " + std::to_string(n) + ".mov", "x");
+    }
+    ASSERT_EQ(::symlink(outside.NativePath().c_str(), (folder.NativePath() + "/alias").c_str()), 0);
+    const std::string locked = folder.NativePath() + "/locked/clip 3.mov";
+    {
+        movarn::test::UndeletableFile in_use(locked);
+        if (!in_use.works())
+            GTEST_SKIP() << "no way to make a file undeletable here";
+        EXPECT_FALSE(FileManagement::delete_folder(&folder));
+        EXPECT_EQ(names_in(folder.NativePath()), std::vector<std::string> { "locked" })
+            << "every other entry is gone, before and after the one that stays";
+        EXPECT_EQ(names_in(folder.NativePath() + "/locked"), std::vector<std::string> { "clip 3.mov" });
+    }
+    EXPECT_TRUE(FolderItem(outside.NativePath() + "/keep.mov").Exists()) << "a link goes, not what it points at";
+    EXPECT_TRUE(FileManagement::delete_folder(&folder));
+    EXPECT_FALSE(folder.Exists());
 }

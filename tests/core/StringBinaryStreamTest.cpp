@@ -77,6 +77,34 @@ TEST(StringBinaryStream, ConvertsStoredEncodingsToUtf8)
     EXPECT_EQ(in.readString(), "\xC3\xA9");
 }
 
+TEST(StringBinaryStream, TextWithoutEncodingIsReadAsUtf8OrElseMacRoman)
+{
+    struct Case {
+        const char* name;
+        const char* stored_hex;   // the text's bytes, stored without an encoding
+        std::string text;
+    };
+    const Case cases[] = {
+        { "plain ASCII", "63 6C 69 70", "clip" },
+        { "valid UTF-8", "63 61 66 C3 A9", "caf\xC3\xA9" },
+        { "MacRoman", "63 61 66 8E", "caf\xC3\xA9" },
+        { "MacRoman that starts like UTF-8", "C3 20 A5", "\xE2\x88\x9A \xE2\x80\xA2" },
+    };
+    for (const Case& c : cases) {
+        const std::string stored = hex_bytes(c.stored_hex);
+        std::string file = hex_bytes("FF FF FF FF") + std::string(4, '\0') + stored + std::string((4 - stored.size() % 4) % 4, '\0');
+        file[7] = static_cast<char>(stored.size());
+        StringBinaryStream in(file);
+        const std::string text = in.readString();
+        EXPECT_EQ(text, c.text) << c.name;
+
+        // Written back, it says UTF-8 and reads the same, however often.
+        const std::string again = written_bytes([&](StringBinaryStream& s) { s.writeString(text); });
+        StringBinaryStream back(again);
+        EXPECT_EQ(back.readString(), c.text) << c.name;
+    }
+}
+
 TEST(StringBinaryStream, GuardedReadsRaiseAtTheEnd)
 {
     const std::string negative = hex_bytes("FFFFFFFF FFFFFFFE 00000000");

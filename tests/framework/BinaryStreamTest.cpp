@@ -35,6 +35,23 @@ TEST(BinaryStream, ReadsPastTheEndYieldZerosAndMove)
     EXPECT_EQ(in.Position(), 15u);
 }
 
+TEST(BinaryStream, WritingNothingChangesNothing)
+{
+    movarn::test::TempDir dir;
+    auto file = BinaryStream::create_file(dir.path() + "/empty");
+    ASSERT_TRUE(file);
+    BinaryStream fresh;
+    BinaryStream over_bytes(std::string("ab"));
+    for (BinaryStream* s : { file.get(), &fresh, &over_bytes }) {
+        s->Write(std::string_view());
+        s->Write(std::string());
+        EXPECT_EQ(s->Position(), 0u);
+        EXPECT_EQ(s->LastErrorCode(), 0);
+    }
+    EXPECT_EQ(fresh.memory_contents(), "");
+    EXPECT_EQ(over_bytes.memory_contents(), "ab");
+}
+
 TEST(BinaryStream, FileStreamMatchesMemoryAcrossItsBuffer)
 {
     movarn::test::TempDir dir;

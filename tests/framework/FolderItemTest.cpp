@@ -1,4 +1,6 @@
 #include "framework/files/FolderItem.h"
+#include "framework/time/Date.h"
+#include "support/ScopedTimeZone.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -83,4 +85,28 @@ TEST(FolderItem, SetNameIfFreeNeverReplacesAnEmptyFolderOrAFile)
     EXPECT_TRUE(old_folder.SetNameIfFree("taken"));
     EXPECT_EQ(old_folder.Name(), "taken");
     EXPECT_FALSE(folder.Child("old")->Exists());
+}
+
+TEST(FolderItem, ModificationDatesBeforeAndAfter1970)
+{
+    const movarn::test::ScopedTimeZone zone("UTC0");
+    TempDir dir;
+    movarn::test::write_file(dir.path() + "/clip.mov", "x");
+    FolderItem file = *dir.folder().Child("clip.mov");
+    const struct {
+        const char* name;
+        double unix_time;
+    } cases[] = {
+        { "a whole second after 1970", 1'000'000'000.0 },
+        { "with a fraction", 1'000'000'000.25 },
+        { "before 1970", -86'400.0 },
+        { "before 1970 with a fraction", -1.5 },
+        { "long before 1970 with a fraction", -2'000'000'000.75 },
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(file.SetModificationDate(fw::Date::from_unix_time(c.unix_time))) << c.name;
+        EXPECT_DOUBLE_EQ(file.ModificationDate().unix_time(), c.unix_time) << c.name;
+    }
+    // A date no file system can hold fails without undefined behaviour.
+    (void)file.SetModificationDate(fw::Date::from_total_seconds(1e300));
 }

@@ -15,9 +15,15 @@ TEST(SpecialFolder, FollowsTheXdgFolders)
     EXPECT_EQ(SpecialFolder::Temporary().NativePath(), root + "/tmp");
     EXPECT_EQ(SpecialFolder::Movies().NativePath(), root + "/Videos") << "usual name without user-dirs.dirs";
 
+    EXPECT_EQ(SpecialFolder::Music().NativePath(), root + "/Music");
+    EXPECT_EQ(SpecialFolder::Pictures().NativePath(), root + "/Pictures");
+
     movarn::test::write_file(root + "/config/user-dirs.dirs",
-        "# written by xdg-user-dirs-update\nXDG_VIDEOS_DIR=\"$HOME/Filme\"\nXDG_DOWNLOAD_DIR=\"/srv/downloads\"\n");
+        "# written by xdg-user-dirs-update\nXDG_VIDEOS_DIR=\"$HOME/Filme\"\nXDG_DOWNLOAD_DIR=\"/srv/downloads\"\n"
+        "XDG_MUSIC_DIR=\"$HOME/Musik\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
     EXPECT_EQ(SpecialFolder::Movies().NativePath(), root + "/Filme");
+    EXPECT_EQ(SpecialFolder::Music().NativePath(), root + "/Musik");
+    EXPECT_EQ(SpecialFolder::Pictures().NativePath(), root + "/Bilder");
     EXPECT_EQ(SpecialFolder::Downloads().NativePath(), "/srv/downloads");
     EXPECT_EQ(SpecialFolder::Desktop().NativePath(), root + "/Desktop");
 }

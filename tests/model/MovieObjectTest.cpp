@@ -3,6 +3,7 @@
 #include "core/SortedItem.h"
 #include "framework/files/Volume.h"
 #include "model/fakes/ModelTest.h"
+#include "support/CommaLocale.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,15 @@ TEST_F(MovieObjectTest, NumbersAreRecordedAsText)
     for (const Case& c : doubles) {
         movie.updated_value(2, c.value);
         EXPECT_EQ(movie.sharing_values[1].data, c.text) << c.value;
+    }
+    // Peers read the point whatever language the desktop speaks.
+    {
+        movarn::test::ScopedCommaLocale german;
+        ASSERT_TRUE(german.works()) << "no German locale to test with";
+        for (const Case& c : doubles) {
+            movie.updated_value(2, c.value);
+            EXPECT_EQ(movie.sharing_values[1].data, c.text) << c.value << " under a decimal comma";
+        }
     }
     movie.updated_value(7, 3);
     EXPECT_EQ(movie.sharing_values[6].data, "3");

@@ -3,6 +3,7 @@
 #include "framework/time/Clock.h"
 #include "framework/time/Date.h"
 #include "model/fakes/ModelTest.h"
+#include "support/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ protected:
     RecentImportsTest()
         : m_clock_scope(fw::clock_in_use, m_clock)
     {
+        m_clock.set_unix_time(498'158'100.0);   // 14 October 1985, 17:15
         add_row("All Videos");
         globals().ImportsFolder = add_row("Updates");
         for (int batch = 0; batch > -10; --batch)
@@ -64,6 +66,7 @@ protected:
         return visible;
     }
 
+    movarn::test::ScopedTimeZone m_zone { "UTC0" };
     fw::ManualClock m_clock;
     fw::ScopedOverride<const fw::Clock> m_clock_scope;
 };
@@ -81,7 +84,7 @@ TEST_F(RecentImportsTest, NewBatchRowReplacesTheOldest)
     EXPECT_EQ(row.type, 2);
     EXPECT_EQ(row.parent, 2);
     EXPECT_EQ(row.id, 1);
-    EXPECT_NE(row.name.find(", "), std::string::npos);
+    EXPECT_EQ(row.name, "5:15\u202FPM, 10/14/85") << "named after the import's time in the short forms";
     EXPECT_EQ(row.thumbnail_sort_type, 16);
     EXPECT_EQ(row.list_sort_type, 16);
     EXPECT_EQ(row.gallery_sort_type, 16);

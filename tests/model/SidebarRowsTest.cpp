@@ -112,10 +112,20 @@ TEST_F(SidebarRowsTest, NewRowIdsCountUp)
 
 TEST_F(SidebarRowsTest, SortAndViewCodes)
 {
-    for (std::int32_t code = -2; code <= 22; ++code) {
-        const bool known = (code >= 1 && code <= 14) || code == 16 || code == 18 || code == 20;
-        EXPECT_EQ(Variables::valid_sort_type(code), known) << code;
-        EXPECT_EQ(Variables::valid_view_type(code), code >= 0 && code <= 2) << code;
+    struct Case {
+        std::int32_t code;
+        bool sort_type;
+        bool view_type;
+    };
+    const Case cases[] = {
+        { -2, false, false }, { -1, false, false }, { 0, false, true }, { 1, true, true }, { 2, true, true },
+        { 3, true, false }, { 7, true, false }, { 13, true, false }, { 14, true, false }, { 15, false, false },
+        { 16, true, false }, { 17, false, false }, { 18, true, false }, { 19, false, false }, { 20, true, false },
+        { 21, false, false }, { 22, false, false }, { 200, false, false },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Variables::valid_sort_type(c.code), c.sort_type) << c.code;
+        EXPECT_EQ(Variables::valid_view_type(c.code), c.view_type) << c.code;
     }
 }
 

@@ -157,6 +157,24 @@ TEST_F(DatabaseReaderTest, ItemsBecomeRows)
     EXPECT_FALSE(library->pic);
 }
 
+TEST_F(DatabaseReaderTest, EveryChildOfTheItemListIsAnItemWhateverItsTag)
+{
+    ChunkWriter w;
+    w.chunk("mvlb", [&] {
+        w.chunk("plya", [&] {
+            w.chunk("play", [&] { item_head(w, "library"); });
+            w.chunk("PLAY", [&] { item_head(w, "tagged otherwise"); });
+            w.chunk("zzzz", [&] { item_head(w, "and so"); });
+            w.chunk("play", [&] { item_head(w, "trash"); });
+        });
+    });
+    ASSERT_TRUE(load(w.bytes()));
+    ASSERT_EQ(rows().size(), 4u);
+    EXPECT_EQ(rows()[1]->name, "tagged otherwise");
+    EXPECT_EQ(rows()[2]->name, "and so");
+    EXPECT_EQ(trash->note, "note of trash");
+}
+
 TEST_F(DatabaseReaderTest, OneItemFillsOnlyTheLibraryRow)
 {
     trash->note = "kept";

@@ -10,7 +10,11 @@ namespace movarn::test {
 // what the preferences did to them.
 class FakePreferencesHost final : public store::PreferencesHost {
 public:
-    std::vector<store::ScreenBounds> screen_list { { 0, 0, 1440, 900 } };
+    // One 1440 by 900 screen, filled from a constant rather than a braced
+    // list: GCC 12 wrongly warns that the list's array may be uninitialized
+    // when it optimises.
+    static constexpr store::ScreenBounds kMainScreen { 0, 0, 1440, 900 };
+    std::vector<store::ScreenBounds> screen_list = std::vector<store::ScreenBounds>(1, kMainScreen);
     std::int32_t menu_bar_height { 22 };
     store::MainWindowState window;
     store::PlaybackMenuState menus;

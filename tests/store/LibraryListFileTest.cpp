@@ -1,6 +1,8 @@
 #include "core/ProgramFolder.h"
+#include "framework/base/Exceptions.h"
 #include "framework/base/ProgramContext.h"
 #include "model/ModelState.h"
+#include "store/LibraryListBytes.h"
 #include "store/LibraryListFile.h"
 #include "store/LibraryStream.h"
 #include "store/Settings.h"
@@ -10,14 +12,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <new>
+#include <optional>
+#include <stdexcept>
 #include <string>
+
+#include <unistd.h>
 
 using movarn::library::LibraryClass;
 using movarn::model::FileLocation;
 using movarn::store::LibraryList;
 using movarn::test::read_file;
 using movarn::test::write_file;
+using namespace movarn::test::library_list_bytes;
 
 namespace {
 
@@ -25,9 +36,16 @@ class FakeListHost final : public movarn::store::LibraryListHost {
 public:
     bool is_crashing { false };
     int renumberings { 0 };
+    // What renumbering the file filters raises, if anything.
+    std::function<void()> failure;
 
     [[nodiscard]] bool crashing() const override { return is_crashing; }
-    void UpdateFileFilters(bool renumber) override { renumberings += renumber ? 1 : 0; }
+    void UpdateFileFilters(bool renumber) override
+    {
+        renumberings += renumber ? 1 : 0;
+        if (failure)
+            failure();
+    }
 };
 
 struct Fixture {
@@ -253,4 +271,91 @@ TEST(LoadLibraryList, RecoversTheListOfAnInterruptedSave)
     LibraryList damaged;
     EXPECT_FALSE(movarn::store::load_library_list(f.folder, damaged, 19));
     EXPECT_TRUE(damaged.LibraryData.empty());
+}
+
+TEST(SaveLibraryData, OlderItemThatIsALinkGoesItselfNotWhatItPointsAt)
+{
+    Fixture f;
+    const fw::FolderItem elsewhere = f.made_folder("Elsewhere");
+    write_file(elsewhere.NativePath() + "/Library Data", "the user's file");
+    ASSERT_EQ(::symlink((elsewhere.NativePath() + "/Library Data").c_str(), f.path("Library Data").c_str()), 0);
+    ASSERT_EQ(::symlink(elsewhere.NativePath().c_str(), f.path("Library Formats").c_str()), 0);
+
+    movarn::Variables::SaveLibraryData();
+
+    EXPECT_FALSE(fw::FolderItem(f.path("Library Data")).IsSymbolicLink());
+    EXPECT_FALSE(fw::FolderItem(f.path("Library Formats")).IsSymbolicLink());
+    EXPECT_EQ(read_file(elsewhere.NativePath() + "/Library Data"), "the user's file");
+}
+
+TEST(LoadLibraryList, OlderListTakesTheRemovedFilesOfTheFileFilter)
+{
+    // The default rules made for a library without a readable filter open
+    // up every format the program knows.
+    const movarn::test::LoadedMovieFormats formats;
+    ASSERT_EQ(movarn::Variables::movie_formats.size(), kFormats);
+    const std::string filter_head = chunk("head", 0, i32(2) + std::string(8, '\1'));
+    const std::string filter = chunk("fida", 2, filter_head + chunk("spca", 0, ""));
+    struct Case {
+        const char* name;
+        std::optional<std::string> file_filter;
+        std::vector<std::uint64_t> removed;
+        bool formats_opened;
+    };
+    const Case cases[] = {
+        { "removed files beside the filter", chunk("fifi", 2, filter + rmit({ 5, 7, 9 })), { 5, 7, 9 }, false },
+        { "a filter without removed files", chunk("fifi", 1, filter), {}, false },
+        { "no File Filter", std::nullopt, {}, true },
+        { "a damaged File Filter", std::string("not a filter"), {}, true },
+        { "'rmit' running past its chunk", chunk("fifi", 1, chunk("rmit", 0, i32(3) + u64(5) + i16(0))), {}, true },
+    };
+    std::vector<bool> stored(kFormats, true);
+    stored[2] = false;
+    for (const Case& c : cases) {
+        Fixture f;
+        write_file(f.path("Movarn Libraries"),
+            list_of({ chunk("libo", 2, head("Old", 0, true) + form(false, stored)),
+                chunk("libo", 3, head("Newer", 0, false) + rmit({ 1 }) + form(false, stored)) }));
+        for (const char* name : { "Old", "Newer" }) {
+            std::filesystem::create_directories(f.path("Library Caches/") + name + "/Data");
+            if (c.file_filter)
+                write_file(f.path("Library Caches/") + name + "/Data/File Filter", *c.file_filter);
+        }
+
+        // The next start: the list read, then put into effect.
+        const fw::ScopedProgramContext next_run;
+        movarn::store::store_state().library_list_host = f.host;
+        LibraryList list;
+        ASSERT_TRUE(movarn::store::load_library_list(f.folder, list, kFormats)) << c.name;
+        ASSERT_EQ(list.LibraryData.size(), 2u) << c.name;
+        movarn::store::apply_library_list(list);
+        const LibraryClass& old = *list.LibraryData[0];
+        EXPECT_EQ(old.removed_files.hashes, c.removed) << c.name;
+        EXPECT_EQ(old.format_custom, c.formats_opened) << c.name;
+        EXPECT_EQ(old.format_enabled, c.formats_opened ? std::vector<bool>(kFormats, true) : stored) << c.name;
+        EXPECT_EQ(list.LibraryData[1]->removed_files.hashes, std::vector<std::uint64_t> { 1 })
+            << c.name << ": a library with its own 'rmit' keeps it";
+        EXPECT_FALSE(list.LibraryData[1]->format_custom) << c.name;
+
+        // The next save writes what was taken, so the files stay removed.
+        movarn::Variables::SaveLibraryData();
+        LibraryList back;
+        ASSERT_TRUE(movarn::store::load_library_list(f.folder, back, kFormats)) << c.name;
+        EXPECT_EQ(back.LibraryData[0]->removed_files.hashes, c.removed) << c.name;
+    }
+}
+
+TEST(SaveLibraryData, RaisesNothingWhateverFails)
+{
+    const std::function<void()> failures[] = {
+        [] { throw fw::IOException(EIO, "a File Filter cannot be written"); },
+        [] { throw std::runtime_error("anything else"); },
+        [] { throw std::bad_alloc(); },
+    };
+    for (const auto& failure : failures) {
+        Fixture f;
+        f.host->failure = failure;
+        EXPECT_NO_THROW(movarn::Variables::SaveLibraryData());
+        EXPECT_TRUE(f.has("Movarn Libraries")) << "the list itself was saved";
+    }
 }

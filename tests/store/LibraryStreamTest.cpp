@@ -3,6 +3,7 @@
 #include "framework/base/ProgramContext.h"
 #include "model/ModelState.h"
 #include "store/ChunkBytes.h"
+#include "store/LibraryListBytes.h"
 #include "store/LibraryStream.h"
 #include "support/Bytes.h"
 #include "support/TestEnvironment.h"
@@ -22,10 +23,9 @@ using movarn::store::LibraryStream;
 using movarn::test::TempDir;
 using movarn::test::to_hex;
 using namespace movarn::test::chunk_bytes;
+using namespace movarn::test::library_list_bytes;
 
 namespace {
-
-constexpr std::size_t kFormats = 19;
 
 std::string written(const LibraryList& list)
 {
@@ -42,28 +42,6 @@ bool read(const std::string& bytes, LibraryList& list, std::size_t known_formats
 {
     LibraryStream stream(bytes);
     return stream.load_library_data(list, known_formats);
-}
-
-std::string form(bool custom, const std::vector<bool>& entries)
-{
-    std::string body = boolean(custom) + i8(static_cast<std::int8_t>(entries.size()));
-    for (const bool entry : entries)
-        body += boolean(entry);
-    body += std::string((4 - (entries.size() + 2) % 4) % 4, '\0');
-    return chunk("form", 0, body);
-}
-
-std::string head(const std::string& name, std::int8_t type, bool current, const std::string& old_media = {})
-{
-    return chunk("head", 0, str(name) + i8(type) + boolean(current) + i16(0) + str(old_media) + str(""));
-}
-
-std::string list_of(const std::vector<std::string>& libraries, const std::vector<bool>& defaults = std::vector<bool>(kFormats, true))
-{
-    std::string body = chunk("libo", 1, form(false, defaults));
-    for (const std::string& library : libraries)
-        body += library;
-    return chunk("libs", 1, chunk("liba", static_cast<std::int32_t>(libraries.size() + 1), body));
 }
 
 FileLocation location(const std::string& path, const std::string& alias)
@@ -285,6 +263,27 @@ TEST(LibraryStream, DamagedListsKeepWhatWasReadBefore)
     EXPECT_FALSE(read(list_of({ chunk("libo", 1, chunk("updt", 0, too_many)) }), places));
     LibraryList hashes;
     EXPECT_FALSE(read(list_of({ chunk("libo", 1, chunk("rmit", 0, i32(400'000'000))) }), hashes));
+}
+
+TEST(LibraryStream, CountsAndLengthsRunningPastTheirChunkAreDamage)
+{
+    // Each chunk stands before a 'modf' whose bytes a reader running past
+    // the chunk's end would take for its own.
+    const std::string modf = chunk("modf", 0, boolean(true) + boolean(true) + std::string(3, '\0'));
+    struct Case {
+        const char* name;
+        std::string library;
+    };
+    const Case cases[] = {
+        { "extra bytes of a fingerprint past 'rmit'", chunk("rmit", 0, i32(0) + u64(11) + i16(400)) + modf },
+        { "a format count past 'form'",
+            chunk("form", 0, boolean(true) + i8(40) + boolean(true) + boolean(true)) + modf },
+    };
+    for (const Case& c : cases) {
+        LibraryList list;
+        EXPECT_FALSE(read(list_of({ chunk("libo", 2, c.library) }), list)) << c.name;
+        EXPECT_TRUE(list.LibraryData.empty()) << c.name << ": nothing made up is kept";
+    }
 }
 
 TEST(LibraryStream, WriterRefusesInconsistentLibraries)

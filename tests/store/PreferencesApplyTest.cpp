@@ -116,6 +116,7 @@ TEST(PreferencesApply, PlaybackCodesAndMarks)
         std::int32_t size;
         bool loop;
         int rate_resets;
+        bool loop_before { true };
     };
     std::vector<Case> cases = {
         { 130, 3, false, 130, 3, true, 0 },
@@ -126,19 +127,21 @@ TEST(PreferencesApply, PlaybackCodesAndMarks)
         { 50, -1, false, 1, 1, true, 1 },
         { 100, 1, false, 1, 1, true, 1 },
         { 255, 3, false, 1, 3, true, 1 },
+        { 130, 3, true, 130, 3, true, 0, false },
+        { 130, 3, false, 130, 3, false, 0, false },
     };
     for (std::uint8_t code : { 10, 20, 30, 40, 60, 70, 80, 90, 110, 120, 140, 150, 160, 170, 180, 190 })
         cases.push_back({ code, 3, false, code, 3, true, 0 });
     for (const Case& c : cases) {
         Fixture f;
-        f.host.menus = { true, false, 2, 0 };
+        f.host.menus = { c.loop_before, false, 2, 0 };
         const std::string glbp = boolean(c.stored_loop) + boolean(true) + u8(c.stored_speed) + i8(c.stored_size) + i32(256)
             + boolean(false) + boolean(true) + boolean(false) + boolean(false) + i32(1);
         ASSERT_TRUE(load(f.host, 1, chunk("play", 1, chunk("glbp", 0, glbp)))) << int(c.stored_speed);
         EXPECT_EQ(f.host.menus.speed_code, c.speed) << int(c.stored_speed);
         EXPECT_EQ(f.host.menus.size, c.size) << int(c.stored_size);
         EXPECT_EQ(movarn::Variables::settings().MovieSizeWindowed, c.size) << int(c.stored_size);
-        EXPECT_EQ(f.host.menus.loop, c.loop) << "a stored 0 leaves the loop mark";
+        EXPECT_EQ(f.host.menus.loop, c.loop) << "a stored 1 puts the loop mark on, a stored 0 leaves it";
         EXPECT_TRUE(f.host.menus.shuffle);
         EXPECT_EQ(f.host.player_rate_resets, c.rate_resets) << int(c.stored_speed);
         EXPECT_TRUE(movarn::Variables::settings().AutoPlay);
@@ -179,6 +182,24 @@ TEST(PreferencesApply, SearchScopeAndText)
         EXPECT_EQ(f.host.window.CurrentSearch, c.text) << c.stored;
         EXPECT_EQ(f.host.window.SearchField_text, c.field) << c.stored;
         EXPECT_EQ(f.host.window.SidebarOffset, 0.0);
+    }
+}
+
+TEST(PreferencesApply, SidebarShownOrHiddenIsReadAndWritten)
+{
+    for (const bool shown : { true, false }) {
+        Fixture f;
+        f.host.window.SidebarOffset = shown ? 1.0 : 0.0;
+        ASSERT_TRUE(load(f.host, 1, chunk("main", 1, chunk("side", 0, boolean(shown)))));
+        EXPECT_EQ(f.host.window.SidebarOffset, shown ? 0.0 : 1.0) << shown;
+
+        f.host.window.BackRect_Left = shown ? 160 : 0;
+        PreferencesStream out { std::string_view() };
+        out.save_preferences(movarn::store::collect_preferences(f.host));
+        PreferencesValues back;
+        PreferencesStream in(out.stream->memory_contents());
+        ASSERT_TRUE(in.load_preferences(back));
+        EXPECT_EQ(back.sidebar_shown, shown);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 #include <string>
 
@@ -84,6 +85,70 @@ TEST(PreferencesFile, WithoutAKeychainThePasswordIsNotKept)
     ASSERT_TRUE(load_preferences_file(f.dir.folder(), back));
     EXPECT_EQ(back.sharing.SharedPassword, "") << "the user is asked again";
     EXPECT_EQ(back.sharing.ShareName, "Den");
+}
+
+// A keychain that answers until told to fail look-ups or stores, as a
+// Secret Service that starts late or an unlock prompt the user dismissed.
+class UnreliableKeychain final : public fw::Keychain {
+public:
+    fw::Result<void> AddPassword(const fw::KeychainItem& item, std::string_view password) override
+    {
+        if (failing_adds)
+            return fw::Error { EACCES, "the keychain is locked" };
+        return kept.AddPassword(item, password);
+    }
+    fw::Result<std::optional<std::string>> FindPassword(const fw::KeychainItem& item) override
+    {
+        if (failing_look_ups)
+            return fw::Error { EACCES, "the keychain is locked" };
+        return kept.FindPassword(item);
+    }
+    fw::Result<void> Remove(const fw::KeychainItem& item) override { return kept.Remove(item); }
+
+    fw::MemoryKeychain kept;
+    bool failing_look_ups { false };
+    bool failing_adds { false };
+};
+
+TEST(PreferencesFile, KeychainThatCannotAnswerNeverCostsTheStoredPassword)
+{
+    struct Case {
+        const char* name;
+        bool look_up_fails;
+        bool add_fails;
+        std::string new_password;
+        std::optional<std::string> kept;
+    };
+    const Case cases[] = {
+        { "look-up fails, nothing changed", true, false, "", "stored" },
+        { "look-up fails, then a new password", true, false, "newer", "newer" },
+        { "store fails", false, true, "newer", "stored" },
+        { "look-up works, the user cleared it", false, false, "", std::nullopt },
+        { "look-up works, a new password", false, false, "newer", "newer" },
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        UnreliableKeychain keychain;
+        fw::ScopedOverride installed(fw::keychain_in_use, keychain);
+        PreferencesValues values = with_share_name("Den");
+        values.sharing.SharedPassword = "stored";
+        ASSERT_TRUE(save_preferences_file(dir.folder(), values).ok());
+
+        keychain.failing_look_ups = c.look_up_fails;
+        PreferencesValues back;
+        ASSERT_TRUE(load_preferences_file(dir.folder(), back)) << c.name;
+        EXPECT_EQ(back.sharing.SharedPassword, c.look_up_fails ? "" : "stored") << c.name;
+        keychain.failing_look_ups = false;
+        keychain.failing_adds = c.add_fails;
+        if (c.new_password != back.sharing.SharedPassword) {
+            back.sharing.SharedPassword = c.new_password;
+            back.sharing.shared_password_known = true;
+        }
+        ASSERT_TRUE(save_preferences_file(dir.folder(), back).ok()) << c.name;
+        auto found = keychain.kept.FindPassword(kSharingItem);
+        ASSERT_TRUE(found.ok());
+        EXPECT_EQ(found.value(), c.kept) << c.name;
+    }
 }
 
 TEST(PreferencesFile, OlderPasswordMovesToTheKeychain)

@@ -418,6 +418,13 @@ TEST(PreferencesStream, BatchRenameRowCounts)
         EXPECT_EQ(values.settings.BatchRename_Criteria[1], c.second_row) << c.stored;
     }
 
+    // A count of rows that 'brnm' cannot hold is damage, not a cue to read
+    // the next chunk's bytes as rows.
+    // (The next chunk's header reads as an empty MacRoman string.)
+    PreferencesValues overrun;
+    EXPECT_FALSE(read(pref(2, chunk("brnm", 0, i32(2) + str("row 1")) + chunk("xprt", 0, "")), overrun));
+    EXPECT_EQ(overrun.settings.BatchRename_Criteria[1], "2-digit number (01)");
+
     PreferencesValues values;
     values.settings.BatchRename_NumCriteria = 3;
     values.settings.BatchRename_Criteria = { "a", "b", "c", "d", "e", "f" };

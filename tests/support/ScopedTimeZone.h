@@ -6,8 +6,9 @@
 
 namespace movarn::test {
 
-// Runs a test in a fixed time zone (a POSIX rule, so no zone database is needed).
-class ScopedTimeZone {
+// Runs a test in a fixed time zone (a POSIX rule, so no zone database is
+// needed), then puts the previous one back.
+class ScopedTimeZone final {
 public:
     explicit ScopedTimeZone(const char* zone)
     {

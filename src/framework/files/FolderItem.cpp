@@ -1,11 +1,13 @@
 #include "framework/files/FolderItem.h"
 
+#include "framework/base/Saturate.h"
 #include "framework/files/Volume.h"
 #include "framework/text/Text.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <dirent.h>
@@ -177,12 +179,15 @@ Date FolderItem::ModificationDate() const
 
 bool FolderItem::SetModificationDate(const Date& date)
 {
+    // Whole seconds rounded down and a fraction from 0: a moment before 1970
+    // has a negative second and a positive fraction, as the system wants.
     const double seconds = date.unix_time();
+    const double whole = std::floor(seconds);
     struct timespec times[2];
     times[0].tv_nsec = UTIME_OMIT;
     times[0].tv_sec = 0;
-    times[1].tv_sec = static_cast<time_t>(seconds);
-    times[1].tv_nsec = static_cast<long>((seconds - static_cast<double>(times[1].tv_sec)) * 1e9);
+    times[1].tv_sec = saturating_cast<time_t>(whole);
+    times[1].tv_nsec = std::clamp(saturating_cast<long>((seconds - whole) * 1e9), 0L, 999'999'999L);
     return remember(::utimensat(AT_FDCWD, m_path.c_str(), times, 0) == 0);
 }
 

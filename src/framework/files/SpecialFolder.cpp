@@ -77,5 +77,7 @@ FolderItem Movies() { return user_folder("VIDEOS", "Videos"); }
 FolderItem Desktop() { return user_folder("DESKTOP", "Desktop"); }
 FolderItem Downloads() { return user_folder("DOWNLOAD", "Downloads"); }
 FolderItem Documents() { return user_folder("DOCUMENTS", "Documents"); }
+FolderItem Music() { return user_folder("MUSIC", "Music"); }
+FolderItem Pictures() { return user_folder("PICTURES", "Pictures"); }
 
 }

@@ -19,5 +19,7 @@ namespace fw::SpecialFolder {
 [[nodiscard]] FolderItem Desktop();
 [[nodiscard]] FolderItem Downloads();
 [[nodiscard]] FolderItem Documents();
+[[nodiscard]] FolderItem Music();
+[[nodiscard]] FolderItem Pictures();
 
 }

@@ -159,6 +159,10 @@ void BinaryStream::write_bytes_buffered(const std::uint8_t* bytes, std::uint64_t
         note_error(EBADF);
         return;
     }
+    // An empty memory stream has no buffer yet, and memcpy may not be given
+    // a null pointer even for no bytes.
+    if (count == 0)
+        return;
     if (!is_file()) {
         const std::uint64_t end = m_position + count;
         if (end > m_window.size()) {

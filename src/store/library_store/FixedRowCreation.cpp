@@ -49,8 +49,10 @@ std::shared_ptr<MovieDatabase> make_updates_group()
 std::shared_ptr<MovieDatabase> make_recent_import_row(std::int32_t n, std::int32_t parent)
 {
     const Variables::State& globals = Variables::state();
-    const std::int32_t batch = globals.globalBatchImportNum - n + 1;
-    auto row = make_smart_row("Unknown", model::sidebar_artwork().UpdatedIcon(), make_rule(12, 3, batch));
+    // 64 bits: a damaged file's batch number may stand at the limit.
+    const std::int64_t batch = std::int64_t { globals.globalBatchImportNum } - n + 1;
+    auto row = make_smart_row("Unknown", model::sidebar_artwork().UpdatedIcon(),
+        make_rule(12, 3, static_cast<double>(batch)));
     row->parent = parent;
     row->thumbnail_sort_type = row->list_sort_type = row->gallery_sort_type = 16;
 

@@ -14,20 +14,49 @@ namespace {
 
 using model::MovieDatabase;
 
+// The database stores the own shared playlist without a name: a playlist
+// the user fills (sharing by hand) or a smart one whose rules the sharing
+// settings give (or none yet).
 bool is_own_shared_row(const MovieDatabase& row)
 {
-    return row.parent == 0 && row.type == 2 && row.name.empty() && row.smartClass.empty() && !row.rendezvous;
+    return row.parent == 0 && (row.type == 1 || row.type == 2) && row.name.empty() && !row.rendezvous;
 }
 
-// The first fixed row kind from `first` on that the top-level row is; the
-// problem rows only once "Updates" is known, since they follow it.
-std::optional<std::size_t> kind_of(const MovieDatabase& row, std::size_t first)
+bool is_other_row(const MovieDatabase& row)
+{
+    const fixed_rows::Kind& other = fixed_rows::kKinds.back();
+    return row.parent == 0 && row.type == other.type && row.name == other.name;
+}
+
+// The own shared playlist: the unnamed playlist right after "Other", where
+// it belongs; else the first unnamed smart playlist anywhere, which is
+// moved there. An unnamed plain playlist elsewhere may be the stray row of
+// an older version instead.
+std::shared_ptr<MovieDatabase> find_own_shared_row()
+{
+    const auto& rows = Variables::state().MovieData;
+    std::shared_ptr<MovieDatabase> elsewhere;
+    for (std::size_t n = 1; n + 1 < rows.size(); ++n) {
+        if (!is_own_shared_row(*rows[n]))
+            continue;
+        if (is_other_row(*rows[n - 1]))
+            return rows[n];
+        if (!elsewhere && rows[n]->type == 2)
+            elsewhere = rows[n];
+    }
+    return elsewhere;
+}
+
+// The fixed row kind that the top-level row is: a group or "Updates" only
+// as the next in their order (from `next`); a problem row, once "Updates"
+// is known, in any order, each once.
+std::optional<std::size_t> kind_of(const MovieDatabase& row, std::size_t next)
 {
     const Variables::State& globals = Variables::state();
-    for (std::size_t k = first; k < fixed_rows::kKinds.size(); ++k) {
+    for (std::size_t k = next; k < fixed_rows::kKinds.size(); ++k) {
         const fixed_rows::Kind& kind = fixed_rows::kKinds[k];
-        if (k > fixed_rows::kUpdates && !globals.ImportsFolder)
-            break;
+        if (k > fixed_rows::kUpdates && (!globals.ImportsFolder || globals.*kind.global))
+            continue;
         if (row.type == kind.type && row.name == kind.name)
             return k;
     }
@@ -64,13 +93,7 @@ std::shared_ptr<MovieDatabase> recognise_fixed_rows()
 
     for (const auto& kind : fixed_rows::kKinds)
         globals.*kind.global = nullptr;
-    std::shared_ptr<MovieDatabase> own_shared;
-    for (std::size_t n = 1; n + 1 < rows.size(); ++n) {
-        if (is_own_shared_row(*rows[n])) {
-            own_shared = rows[n];
-            break;
-        }
-    }
+    const std::shared_ptr<MovieDatabase> own_shared = find_own_shared_row();
 
     // The fixed rows stand together in their order; the first top-level row
     // that is none of them ends the walk, so that a user's row of the same
@@ -84,7 +107,7 @@ std::shared_ptr<MovieDatabase> recognise_fixed_rows()
             continue;
         if (const auto k = kind_of(row, next_kind)) {
             globals.*fixed_rows::kKinds[*k].global = rows[n];
-            next_kind = *k + 1;
+            next_kind = std::min(*k + 1, fixed_rows::kUpdates + 1);
             continue;
         }
         if (row.name.empty() && rows[n] != own_shared && !globals.ImportsFolder && !stray_removed) {

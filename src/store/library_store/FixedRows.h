@@ -17,8 +17,10 @@ namespace movarn::store {
 // name in the fixed order, the recent-imports group as an unnamed group.
 // Before that, the Trash gets the full-Trash picture when it holds videos
 // and an old date tree ("Earlier" and the four rows after it) is removed.
-// Answers the own shared playlist row when the database holds one: a
-// top-level smart row without rules and without a name.
+// Answers the own shared playlist row when the database holds one: the
+// unnamed top-level playlist (smart, with the sharing rules or none, or
+// filled by hand) right after "Other", else an unnamed smart playlist
+// elsewhere. Problem rows are bound in any order after "Updates".
 std::shared_ptr<model::MovieDatabase> recognise_fixed_rows();
 
 // Makes each fixed row whose global is empty, at its place in the fixed

@@ -53,8 +53,7 @@ void create_program_folders()
 
 void create_cache_folders(const library::LibraryClass& library)
 {
-    const fw::FolderItem caches = child_of(core::program_folder(), "Library Caches");
-    const fw::FolderItem folder = child_of(caches, library.name);
+    const fw::FolderItem folder = store::library_cache_folder(core::program_folder(), library.name);
     ensure_folder(folder);
     store::rename_legacy_videos_folder(folder);
     for (const char* name : { "All Videos", "Trash", "Data" })
@@ -74,8 +73,7 @@ std::optional<fw::FolderItem> LibraryFolder()
         if (!globals.old_library_location) {
             if (!globals.LibraryCurrent)
                 throw fw::NilObjectException("no current library");
-            globals.old_library_location
-                = child_of(child_of(core::program_folder(), "Library Caches"), globals.LibraryCurrent->name);
+            globals.old_library_location = store::library_cache_folder(core::program_folder(), globals.LibraryCurrent->name);
         }
         return globals.old_library_location;
     }, std::optional<fw::FolderItem>());
@@ -133,14 +131,13 @@ void AddNewLibrary_folders(std::string_view name)
         ensure_folder(*movies);
         const fw::FolderItem media_homes = child_of(*movies, "Movarn Libraries");
         ensure_folder(media_homes);
-        const fw::FolderItem media = child_of(media_homes, name);
+        const fw::FolderItem media = child_of(media_homes, store::library_folder_name(name));
         ensure_folder(media);
         for (const char* child : { "All Videos", "Trash" })
             ensure_folder(child_of(media, child));
 
-        const fw::FolderItem caches = child_of(core::program_folder(), "Library Caches");
-        ensure_folder(caches);
-        const fw::FolderItem cache = child_of(caches, name);
+        ensure_folder(child_of(core::program_folder(), "Library Caches"));
+        const fw::FolderItem cache = store::library_cache_folder(core::program_folder(), name);
         ensure_folder(cache);
         for (const char* child : { "All Videos", "Trash", "Data" })
             ensure_folder(child_of(cache, child));

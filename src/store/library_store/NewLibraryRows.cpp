@@ -30,25 +30,24 @@ std::shared_ptr<MovieDatabase> add_smart_row(const char* name, model::SmartDataC
     return row;
 }
 
-// A media application's library in the user's home folder, shown as a
-// smart playlist of the videos stored inside it.
+// A media application's library in the user's music or pictures folder,
+// shown as a smart playlist of the videos stored inside it.
 struct Source {
     const char* name;
-    const char* folder;
+    fw::FolderItem (*folder)();
     const char* library;
     bool sharing;
 };
 
 constexpr std::array<Source, 3> kSources { {
-    { "iTunes", "Music", "iTunes", false },
-    { "iPhoto", "Pictures", "iPhoto Library", true },
-    { "Photo Booth", "Pictures", "Photo Booth Library", true },
+    { "iTunes", &fw::SpecialFolder::Music, "iTunes", false },
+    { "iPhoto", &fw::SpecialFolder::Pictures, "iPhoto Library", true },
+    { "Photo Booth", &fw::SpecialFolder::Pictures, "Photo Booth Library", true },
 } };
 
 std::optional<fw::FolderItem> source_folder(const Source& source)
 {
-    const auto folder = fw::SpecialFolder::UserHome().TrueChild(source.folder);
-    auto library = folder ? folder->Child(source.library) : std::nullopt;
+    auto library = source.folder().Child(source.library);
     if (!library || !library->Exists())
         return std::nullopt;
     return library;

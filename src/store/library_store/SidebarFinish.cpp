@@ -12,8 +12,6 @@
 #include "store/library_store/ListColumns.h"
 #include "store/library_store/internal/RowEdits.h"
 
-#include <iterator>
-
 namespace movarn::store {
 
 namespace {
@@ -77,15 +75,14 @@ std::shared_ptr<MovieDatabase> make_own_shared_row()
 // database held, moved there when it stands elsewhere, or a new one.
 MovieDatabase& place_own_shared_row(const std::shared_ptr<MovieDatabase>& held)
 {
-    auto& rows = Variables::state().MovieData;
+    const auto& rows = Variables::state().MovieData;
     if (!held) {
         insert_row(Variables::getNumberOfDefaultPlaylists(), make_own_shared_row());
         model::main_window().UpdateSidebar({}, {}, -1);
-    } else if (held->index() != Variables::getNumberOfDefaultPlaylists()) {
-        model::MovieDatabase::setTempParents();
-        rows.erase(std::next(rows.begin(), held->index()));
-        rows.insert(std::next(rows.begin(), Variables::getNumberOfDefaultPlaylists()), held);
-        model::MovieDatabase::setParents();
+    } else if (const std::int32_t from = held->index(); from != Variables::getNumberOfDefaultPlaylists()) {
+        // "Other" moves up by one when the row stood above it.
+        const std::int32_t after_other = Variables::getNumberOfDefaultPlaylists();
+        move_row(from, from < after_other ? after_other - 1 : after_other);
     }
     return *rows[static_cast<std::size_t>(Variables::getNumberOfDefaultPlaylists())];
 }

@@ -67,7 +67,8 @@ std::vector<std::string> drags_only(const std::vector<std::string>& events)
 
 TEST(CanvasMouse, TakenPressGetsDragsAndRelease)
 {
-    // The clock stands still, so the held press repeats no drag of its own.
+    // The clock stands still, so a busy machine's pause between the moves
+    // never counts as holding the mouse still.
     fw::ManualClock clock;
     const fw::ScopedOverride scoped(fw::clock_in_use, clock);
     auto window = fw::make_window<RecordingWindow>();

@@ -31,4 +31,28 @@ fw::FolderItem LibraryStoreTest::home_item(const std::string& path) const
     return fw::FolderItem(home.dir().path() + "/" + path);
 }
 
+std::shared_ptr<model::MovieDatabase> LibraryStoreTest::stored_row(const std::string& name, std::int32_t type,
+    std::int32_t parent)
+{
+    auto row = std::make_shared<model::MovieDatabase>(false);
+    row->name = name;
+    row->type = type;
+    row->parent = parent;
+    rows().insert(rows().end() - 1, row);
+    return row;
+}
+
+std::shared_ptr<model::MovieDatabase> LibraryStoreTest::stored_fixed_rows()
+{
+    for (const char* group : { "Authors", "Albums", "Genres", "Tags" })
+        stored_row(group, 3);
+    const auto updates_parent = static_cast<std::int32_t>(rows().size());
+    stored_row("", 3);
+    for (int n = 0; n < 10; ++n)
+        stored_row("batch", 2, updates_parent);
+    for (const char* problem : { "Duplicates", "Missing", "Other" })
+        stored_row(problem, 2);
+    return stored_row("", 2);
+}
+
 }

@@ -24,6 +24,14 @@ protected:
     // The item at a path below the home folder.
     [[nodiscard]] fw::FolderItem home_item(const std::string& path) const;
 
+    // Inserts a row before the Trash, as a loaded database holds it, and
+    // answers it.
+    static std::shared_ptr<model::MovieDatabase> stored_row(const std::string& name, std::int32_t type,
+        std::int32_t parent = 0);
+    // The fixed rows as a saved library holds them, then the own shared
+    // playlist; answers the own shared playlist row.
+    static std::shared_ptr<model::MovieDatabase> stored_fixed_rows();
+
     ScopedHome home;
 };
 

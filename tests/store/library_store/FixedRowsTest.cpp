@@ -11,33 +11,6 @@ class FixedRowsTest : public LibraryStoreTest {
 protected:
     FixedRowsTest() { store::start_empty_library(); }
 
-    // Inserts a row before the Trash and answers it.
-    static std::shared_ptr<model::MovieDatabase> stored_row(const std::string& name, std::int32_t type,
-        std::int32_t parent = 0)
-    {
-        auto row = std::make_shared<model::MovieDatabase>(false);
-        row->name = name;
-        row->type = type;
-        row->parent = parent;
-        rows().insert(rows().end() - 1, row);
-        return row;
-    }
-
-    // The fixed rows as a saved library holds them, then the own shared
-    // playlist; answers the own shared playlist row.
-    static std::shared_ptr<model::MovieDatabase> stored_fixed_rows()
-    {
-        for (const char* group : { "Authors", "Albums", "Genres", "Tags" })
-            stored_row(group, 3);
-        const auto updates_parent = static_cast<std::int32_t>(rows().size());
-        stored_row("", 3);
-        for (int n = 0; n < 10; ++n)
-            stored_row("batch", 2, updates_parent);
-        for (const char* problem : { "Duplicates", "Missing", "Other" })
-            stored_row(problem, 2);
-        return stored_row("", 2);
-    }
-
     [[nodiscard]] static std::vector<std::string> names()
     {
         std::vector<std::string> result;
@@ -123,6 +96,70 @@ TEST_F(FixedRowsTest, OwnSharedPlaylistOfALibraryWithoutGroupsIsKept)
 
     EXPECT_EQ(store::recognise_fixed_rows(), own_shared);
     EXPECT_EQ(rows()[1], own_shared);
+}
+
+TEST_F(FixedRowsTest, OwnSharedPlaylistIsKnownInEachFormSharingGivesIt)
+{
+    struct Case {
+        const char* name;
+        std::int32_t type;
+        std::vector<std::int32_t> rules;
+    };
+    const Case cases[] = {
+        { "the whole library shared", 2, { 213, 52 } },
+        { "chosen playlists shared", 2, { 213, 52, 27, 212 } },
+        { "shared by hand", 1, {} },
+        { "not set up yet", 2, {} },
+    };
+    for (const Case& c : cases) {
+        store::start_empty_library();
+        const auto own_shared = stored_fixed_rows();
+        own_shared->type = c.type;
+        for (const std::int32_t act : c.rules) {
+            own_shared->smartClass.emplace_back();
+            own_shared->smartClass.back().act = act;
+        }
+        stored_row("My Playlist", 1);
+
+        EXPECT_EQ(store::recognise_fixed_rows(), own_shared) << c.name;
+    }
+}
+
+TEST_F(FixedRowsTest, OwnSharedPlaylistRightAfterOtherWinsOverAStrayUnnamedRow)
+{
+    stored_row("", 2);
+    const auto own_shared = stored_fixed_rows();
+    own_shared->type = 1;
+
+    EXPECT_EQ(store::recognise_fixed_rows(), own_shared);
+    EXPECT_EQ(globals().UnsupportedFolder, rows()[static_cast<std::size_t>(own_shared->index()) - 1]);
+}
+
+TEST_F(FixedRowsTest, ProblemRowsAreBoundInAnyOrder)
+{
+    for (const auto& order : { std::vector<const char*> { "Missing", "Duplicates", "Other" },
+             std::vector<const char*> { "Other", "Missing", "Duplicates" } }) {
+        store::start_empty_library();
+        for (const char* group : { "Authors", "Albums", "Genres", "Tags" })
+            stored_row(group, 3);
+        const auto updates_parent = static_cast<std::int32_t>(rows().size());
+        stored_row("", 3);
+        for (int n = 0; n < 10; ++n)
+            stored_row("batch", 2, updates_parent);
+        for (const char* problem : order)
+            stored_row(problem, 2);
+        stored_row("Missing", 2);
+        const std::size_t count = rows().size();
+
+        (void)store::recognise_fixed_rows();
+        store::make_missing_fixed_rows(false);
+
+        EXPECT_EQ(rows().size(), count) << order[0] << ": nothing is made twice";
+        EXPECT_EQ(globals().DuplicatesFolder->name, "Duplicates");
+        EXPECT_EQ(globals().MissingFolder->name, "Missing");
+        EXPECT_EQ(globals().UnsupportedFolder->name, "Other");
+        EXPECT_NE(globals().MissingFolder, rows()[count - 2]) << "the user's row further down is not taken";
+    }
 }
 
 TEST_F(FixedRowsTest, OldDateTreeIsRemoved)

@@ -1,6 +1,7 @@
 #include "store/library_store/LibraryFolders.h"
 
 #include "core/ProgramFolder.h"
+#include "store/library_store/LibraryDatabase.h"
 #include "store/fakes/LibraryStoreTest.h"
 #include "support/TestEnvironment.h"
 
@@ -59,13 +60,31 @@ TEST_F(LibraryFoldersTest, NoFolderWithoutALibraryOrWithANameThatCannotBeAFolder
 {
     EXPECT_FALSE(Variables::LibraryFolder());
     EXPECT_FALSE(Variables::LibraryDataFolder());
-    for (const char* name : { "", "..", "a/b" }) {
+    for (const char* name : { "", ".", ".." }) {
         globals().LibraryData.clear();
         add_library(name);
         make_current(0);
         EXPECT_FALSE(Variables::LibraryFolder()) << name;
         EXPECT_FALSE(Variables::MovieLibraryFolder()) << name;
     }
+}
+
+TEST_F(LibraryFoldersTest, SlashInALibraryNameStandsAsAColonInItsFolders)
+{
+    add_library("Films/2024");
+    make_current(0);
+    Variables::CreateDirectories(true);
+    ASSERT_TRUE(Variables::LibraryFolder());
+    EXPECT_EQ(Variables::LibraryFolder()->NativePath(), caches() + "/Films:2024");
+    EXPECT_TRUE(fs::is_directory(caches() + "/Films:2024/Data"));
+    Variables::LoadDatabase();
+    EXPECT_TRUE(Variables::SaveDatabase()) << "the library can be saved";
+    EXPECT_TRUE(fs::exists(caches() + "/Films:2024/Data/Movarn Library"));
+
+    Variables::AddNewLibrary_folders("Trips/Summer");
+    EXPECT_TRUE(fs::is_directory(Variables::MoviesFolder()->NativePath() + "/Movarn Libraries/Trips:Summer/All Videos"));
+    EXPECT_TRUE(fs::is_directory(caches() + "/Trips:Summer/Data"));
+    EXPECT_EQ(application->beeps, 0);
 }
 
 TEST_F(LibraryFoldersTest, CreateDirectoriesMakesWhatIsMissing)

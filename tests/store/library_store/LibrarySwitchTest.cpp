@@ -1,5 +1,7 @@
 #include "store/library_store/LibrarySwitch.h"
 
+#include "core/ProgramFolder.h"
+#include "store/LibraryListFile.h"
 #include "store/MainWindowServices.h"
 #include "store/fakes/LibraryStoreTest.h"
 #include "store/library_store/FixedRows.h"
@@ -164,6 +166,29 @@ TEST_F(LibrarySwitchTest, OpenPreferencesWindowShowsTheNewLibrarysSettings)
     EXPECT_EQ(prefs_window->calls, (std::vector<std::string> { "UpdateLibraryListWidgets",
         "refresh_library_box", "CanUpdatePrefs false", "box 0 = 2", "box 1 = 1", "box 2 = 1", "box 3 = 1",
         "box 4 = 0", "box 5 = 2", "box 6 = 2", "box 7 = 2", "box 8 = 1", "box 9 = 0", "CanUpdatePrefs true" }));
+}
+
+TEST_F(LibrarySwitchTest, OpenPreferencesWindowSavesTheListWithTheNewCurrentLibrary)
+{
+    // The start-up's host, which lets the list be written.
+    class ListHost final : public store::LibraryListHost {
+    public:
+        bool crashing() const override { return false; }
+        void UpdateFileFilters(bool renumber) override { renumberings += renumber ? 1 : 0; }
+        int renumberings { 0 };
+    };
+    const auto host = std::make_shared<ListHost>();
+    store::store_state().library_list_host = host;
+    std::filesystem::create_directories(core::program_folder().NativePath());
+    Variables::helpers().PrefsWinOpen = true;
+
+    Variables::SwitchToLibraryNow(1, false);
+
+    store::LibraryList saved;
+    ASSERT_TRUE(store::load_library_list(core::program_folder(), saved, 0));
+    ASSERT_EQ(saved.LibraryData.size(), 2u);
+    EXPECT_EQ(saved.LibraryIndex, 1) << "the chosen library opens at the next start";
+    EXPECT_EQ(host->renumberings, 1);
 }
 
 TEST_F(LibrarySwitchTest, LibraryThatCannotBeFoundBringsThePreviousOneBack)

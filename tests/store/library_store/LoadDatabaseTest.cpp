@@ -8,7 +8,9 @@
 #include "store/library_store/LibraryFolders.h"
 #include "store/library_store/NewLibraryRows.h"
 #include "store/fakes/LibraryStoreTest.h"
+#include "store/HandmadeLibrary.h"
 
+#include <climits>
 #include <filesystem>
 
 namespace movarn::test {
@@ -187,6 +189,61 @@ TEST_F(LoadDatabaseTest, FormatVersionNeverGoesDown)
     Variables::LoadDatabase();
 
     EXPECT_EQ(store::DatabaseStream::CurrentVersionNumber(), 7.5);
+}
+
+TEST_F(LoadDatabaseTest, NumbersAtTheirLimitsInADamagedFileLoad)
+{
+    struct Case {
+        std::int32_t batch;
+        std::int32_t selected;
+        double tenth_recent_batch;
+    };
+    const Case cases[] = {
+        { INT32_MIN, INT32_MAX, -2147483657.0 },
+        { INT32_MAX, INT32_MIN, 2147483638.0 },
+        { INT32_MIN + 4, -1, -2147483653.0 },
+    };
+    for (const Case& c : cases) {
+        const Body library_head = [&](ChunkWriter& w) {
+            w.chunk("head", [&] {
+                w.data.WriteInt32(0);
+                w.data.WriteInt32(c.batch);
+                w.data.WriteInt32(0);
+                w.data.WriteInt32(c.selected);
+                w.data.WriteDouble(7.02);
+            });
+        };
+        write_file(file("Movarn Library"), library_file({ item("All Videos"), item("Trash") }, library_head));
+
+        Variables::LoadDatabase();
+
+        ASSERT_TRUE(globals().ImportsFolder) << c.batch;
+        const auto& tenth = rows()[static_cast<std::size_t>(globals().ImportsFolder->index()) + 10];
+        ASSERT_EQ(tenth->smartClass.size(), 1u) << c.batch;
+        EXPECT_EQ(tenth->smartClass[0].num, c.tenth_recent_batch) << c.batch;
+        EXPECT_EQ(window->index_num, c.selected) << "a row to select outside the rows stays as it is";
+        EXPECT_TRUE(Variables::SaveDatabase()) << c.batch;
+    }
+}
+
+TEST_F(LoadDatabaseTest, OldTagNamesBelongToTheLibraryThatHadThem)
+{
+    const Body old_tag_names = [](ChunkWriter& w) {
+        w.chunk("keyw", [&] {
+            w.data.WriteInt32(2);
+            w.out.writeString("Family");
+            w.out.writeString("Holiday");
+        });
+    };
+    write_file(file("Movarn Library"), library_file({ item("All Videos"), item("Trash") }, old_tag_names));
+    Variables::LoadDatabase();
+    ASSERT_EQ(globals().old_keyword_names.size(), 2u);
+
+    add_library("Other");
+    make_current(1);
+    Variables::LoadDatabase();
+
+    EXPECT_TRUE(globals().old_keyword_names.empty()) << "the next library's old tags would take these names";
 }
 
 TEST_F(LoadDatabaseTest, SelectedRowOfTheFileIsKept)

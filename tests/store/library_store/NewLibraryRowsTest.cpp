@@ -128,6 +128,19 @@ TEST_F(NewLibraryRowsTest, EveryMediaApplicationGetsItsRowInTheFixedOrder)
     EXPECT_EQ(rows()[5]->list_sort_type, 13);
 }
 
+TEST_F(NewLibraryRowsTest, MediaApplicationsAreLookedForInTheUsersMusicAndPicturesFolders)
+{
+    write_file(home.dir().path() + "/config/user-dirs.dirs",
+        "XDG_MUSIC_DIR=\"$HOME/Musik\"\nXDG_PICTURES_DIR=\"/srv/Bilder\"\n");
+    fs::create_directories(home.dir().path() + "/Musik/iTunes");
+    fs::create_directories(home.dir().path() + "/Pictures/iPhoto Library");
+
+    store::add_default_rows();
+
+    ASSERT_EQ(names(), (std::vector<std::string> { "All Videos", "Top Rated", "Last Played", "Locations", "iTunes", "Trash" }));
+    EXPECT_EQ(rows()[4]->smartClass.at(0).dat, fw::FolderItem(home.dir().path() + "/Musik/iTunes").AbsolutePath());
+}
+
 TEST_F(NewLibraryRowsTest, LibraryWithRowsOfItsOwnGetsNoDefaultRows)
 {
     auto playlist = std::make_shared<model::MovieDatabase>(false);

@@ -151,6 +151,79 @@ TEST_F(SidebarFinishTest, OwnSharedPlaylistIsNamedMovedAfterOtherAndMarksItsVide
     EXPECT_TRUE(rows()[0]->itemMovs[2]->sharing);
 }
 
+TEST_F(SidebarFinishTest, OwnSharedPlaylistInEachFormIsKeptAndMarksItsVideos)
+{
+    struct Case {
+        const char* name;
+        std::int32_t type;
+        std::vector<std::int32_t> rules;
+    };
+    const Case cases[] = {
+        { "the whole library shared", 2, { 213, 52 } },
+        { "shared by hand", 1, {} },
+    };
+    for (const Case& c : cases) {
+        store::start_empty_library();
+        const auto own = stored_fixed_rows();
+        own->type = c.type;
+        for (const std::int32_t act : c.rules) {
+            own->smartClass.emplace_back();
+            own->smartClass.back().act = act;
+        }
+        stored_row("My Playlist", 1);
+        rows()[0]->itemMovs = { video("a"), video("b") };
+        own->itemNums = { 1 };
+        const std::size_t count = rows().size();
+        const auto held = store::recognise_fixed_rows();
+        store::make_missing_fixed_rows(false);
+
+        store::finish_sidebar(held);
+
+        EXPECT_EQ(rows().size(), count) << c.name << ": no second own row";
+        EXPECT_EQ(own->name, "Ann's Videos") << c.name;
+        EXPECT_FALSE(rows()[0]->itemMovs[0]->sharing) << c.name;
+        EXPECT_TRUE(rows()[0]->itemMovs[1]->sharing) << c.name;
+    }
+}
+
+TEST_F(SidebarFinishTest, MovingTheOwnSharedPlaylistKeepsTheSelectionOnItsRow)
+{
+    // A library saved without its fixed rows: they are made in front of the
+    // user's rows, so the own row stands after them and moves up.
+    for (const char* selected : { "My Playlist", "", "Folder child", "All Videos", "Trash" }) {
+        store::start_empty_library();
+        rows().insert(rows().end() - 1, std::make_shared<model::MovieDatabase>(false));
+        rows()[1]->name = "My Playlist";
+        rows()[1]->type = 1;
+        auto folder = std::make_shared<model::MovieDatabase>(false);
+        folder->name = "Folder";
+        folder->type = 3;
+        rows().insert(rows().end() - 1, folder);
+        child_of(folder)->name = "Folder child";
+        auto own = std::make_shared<model::MovieDatabase>(false);
+        own->type = 2;
+        own->smartClass.emplace_back();
+        own->smartClass.back().act = 213;
+        rows().insert(rows().end() - 1, own);
+        const auto held = store::recognise_fixed_rows();
+        ASSERT_EQ(held, own);
+        store::make_missing_fixed_rows(false);
+        // "" selects the own shared playlist itself, the row that moves.
+        const auto chosen = std::find_if(rows().begin(), rows().end(),
+            [&](const auto& row) { return *selected != '\0' ? row->name == selected : row == own; });
+        ASSERT_NE(chosen, rows().end()) << selected;
+        window->index_num = static_cast<std::int32_t>(chosen - rows().begin());
+        const auto chosen_row = *chosen;
+
+        store::finish_sidebar(held);
+
+        EXPECT_EQ(own->index(), Variables::getNumberOfDefaultPlaylists());
+        ASSERT_GE(window->index_num, 0);
+        EXPECT_EQ(rows()[static_cast<std::size_t>(window->index_num)], chosen_row) << '"' << selected << '"';
+        EXPECT_EQ(rows()[static_cast<std::size_t>(folder->index()) + 1]->parent, folder->index() + 1);
+    }
+}
+
 TEST_F(SidebarFinishTest, EveryRowGetsTheNewerListColumns)
 {
     make_fixed_rows();

@@ -4,6 +4,7 @@
 #include "framework/base/Log.h"
 #include "store/library_store/LibraryFolders.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace movarn::store {
@@ -14,6 +15,18 @@ fw::FolderItem child_of(const fw::FolderItem& folder, std::string_view name)
     if (!child)
         throw fw::NilObjectException("no item named \"" + std::string(name) + "\" can stand in " + folder.NativePath());
     return *child;
+}
+
+std::string library_folder_name(std::string_view library_name)
+{
+    std::string name(library_name);
+    std::replace(name.begin(), name.end(), '/', ':');
+    return name;
+}
+
+fw::FolderItem library_cache_folder(const fw::FolderItem& program_folder, std::string_view library_name)
+{
+    return child_of(child_of(program_folder, "Library Caches"), library_folder_name(library_name));
 }
 
 void ensure_folder(fw::FolderItem folder)

@@ -54,29 +54,51 @@ std::int32_t position_after_subtree(const model::MovieDatabase& row)
 void insert_row(std::int32_t position, std::shared_ptr<model::MovieDatabase> row)
 {
     auto& rows = Variables::state().MovieData;
+    const std::int32_t count_before = row_count();
     const model::MovieDatabase* inserted = row.get();
     rows.insert(std::next(rows.begin(), position), std::move(row));
     for (const auto& other : rows) {
-        if (other.get() != inserted && other->parent - 1 >= position)
+        if (other.get() != inserted && other->parent > position && other->parent <= count_before)
             ++other->parent;
     }
+    // A row to select outside the rows (a damaged file's) names no row to follow.
     store::MainWindowServices& window = store::main_window();
-    if (window.indexNum() >= position)
+    if (window.indexNum() >= position && window.indexNum() < count_before)
         window.SetindexNum(window.indexNum() + 1);
 }
 
 void remove_rows(std::int32_t position, std::int32_t count)
 {
     auto& rows = Variables::state().MovieData;
+    const std::int32_t count_before = row_count();
     model::MovieDatabase::setTempParents();
     const auto first = std::next(rows.begin(), position);
     rows.erase(first, std::next(first, count));
     model::MovieDatabase::setParents();
     store::MainWindowServices& window = store::main_window();
-    if (window.indexNum() >= position + count)
-        window.SetindexNum(window.indexNum() - count);
-    else if (window.indexNum() >= position)
+    const std::int32_t selected = window.indexNum();
+    if (selected >= position + count && selected < count_before)
+        window.SetindexNum(selected - count);
+    else if (selected >= position && selected < position + count)
         window.SetindexNum(0);
+}
+
+void move_row(std::int32_t from, std::int32_t to)
+{
+    auto& rows = Variables::state().MovieData;
+    model::MovieDatabase::setTempParents();
+    auto row = rows[static_cast<std::size_t>(from)];
+    rows.erase(std::next(rows.begin(), from));
+    rows.insert(std::next(rows.begin(), to), std::move(row));
+    model::MovieDatabase::setParents();
+    store::MainWindowServices& window = store::main_window();
+    const std::int32_t selected = window.indexNum();
+    if (selected == from)
+        window.SetindexNum(to);
+    else if (from < selected && selected <= to)
+        window.SetindexNum(selected - 1);
+    else if (to <= selected && selected < from)
+        window.SetindexNum(selected + 1);
 }
 
 void set_sort_types(model::MovieDatabase& row, std::int32_t sort_type, bool reversed)

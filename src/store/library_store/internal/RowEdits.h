@@ -21,12 +21,17 @@ namespace movarn::store {
 
 // Inserts the row at the position (rows from there move down by one) and
 // raises the parent link of every other row whose parent stood there or
-// later. The row's own parent must point above the position.
+// later. The row's own parent must point above the position. A link or a
+// row to select outside the rows, as a damaged file may hold, is left.
 void insert_row(std::int32_t position, std::shared_ptr<model::MovieDatabase> row);
 
 // Removes count rows from the position on. Rows below whose parent was
 // removed become top-level rows; every other link follows its parent.
 void remove_rows(std::int32_t position, std::int32_t count);
+
+// Moves the row at from to the position to (counted after it left). Every
+// parent link stays on its parent, and the row to select stays on its row.
+void move_row(std::int32_t from, std::int32_t to);
 
 // The same sort type, and direction, in the three views.
 void set_sort_types(model::MovieDatabase& row, std::int32_t sort_type, bool reversed);
