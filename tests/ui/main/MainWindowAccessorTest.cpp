@@ -8,6 +8,8 @@
 #include "ui/main/MainState.h"
 #include "ui/toolkit/controls/MainWindowGlow.h"
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 using movarn::test::MainWindowTest;
@@ -67,12 +69,14 @@ TEST_F(MainWindowTest, AWindowThatFailsToBeMadeLeavesNoServiceBehind)
     EXPECT_EQ(movarn::ui::main_state().registered.lock(), nullptr);
 }
 
-TEST_F(MainWindowTest, AReleasedWindowGetsNoCallbackFromItsTimersOrThread)
+TEST_F(MainWindowTest, AClosedWindowGetsNoCallbackFromItsTimersOrThread)
 {
     record_handlers();
     int thread_turns = 0;
+    std::weak_ptr<movarn::ui::MainWindow> released;
     {
         auto main = fw::make_window<movarn::ui::MainWindow>();
+        released = main;
         auto& thread = main->member_as<fw::Thread>("CleanUpThread");
         auto* index = &main->state.rename.CleanUpIndex;
         thread.RunEvent = [&thread_turns, index] {
@@ -88,12 +92,16 @@ TEST_F(MainWindowTest, AReleasedWindowGetsNoCallbackFromItsTimersOrThread)
         movarn::test::let_time_pass(clock, 300);
         EXPECT_GT(thread_turns, 0);
         EXPECT_NE(std::find(handlers.begin(), handlers.end(), "MovieTimer_Action"), handlers.end());
+        EXPECT_NE(std::find(handlers.begin(), handlers.end(), "SearchTimer_Action"), handlers.end());
         main->Close();
-        movarn::test::run_pending();
+        handlers.clear();
+        const int turns_at_close = thread_turns;
+        movarn::test::let_time_pass(clock, 500);
+        EXPECT_TRUE(handlers.empty()) << "closed, still held: " << handlers.front();
+        EXPECT_EQ(thread_turns, turns_at_close);
     }
-    handlers.clear();
-    const int turns_before = thread_turns;
-    movarn::test::let_time_pass(clock, 1000);
-    EXPECT_TRUE(handlers.empty()) << handlers.front();
-    EXPECT_EQ(thread_turns, turns_before);
+    movarn::test::run_pending();
+    EXPECT_TRUE(released.expired()) << "the application let the closed window go";
+    movarn::test::let_time_pass(clock, 500);
+    EXPECT_TRUE(handlers.empty());
 }
