@@ -43,8 +43,7 @@ void Control::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height);
 
 void Control::SetBounds(int left, int top, int width, int height)
 {
-    m_peer->bounds = QRect(left, top, std::max(width, 0), std::max(height, 0));
-    m_peer->widget().setGeometry(m_peer->widget_geometry());
+    m_peer->place(QRect(left, top, width, height));
 }
 
 bool Control::LockLeft() const { return m_peer->lock_left; }

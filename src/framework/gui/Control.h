@@ -31,10 +31,11 @@ struct ControlName {
 // (Window::add), which owns them; program code keeps non-owning pointers.
 //
 // Left and Top are in the window's coordinates even for a control placed in
-// another control (a page of a PagePanel, a group): the parent only decides
-// visibility and order. A control shows while it and every parent are
-// Visible and, where it sits on a page (PanelIndex 0 or more), while that
-// page is the PagePanel's current one.
+// another control (a page of a PagePanel, a group, a panel): the contents
+// move with their container, and their locks refer to its edges. A control
+// shows while it and every parent are Visible and, where it sits on a page
+// (PanelIndex 0 or more), while that page is the PagePanel's current one;
+// hiding a container leaves its contents' own Visible as it was.
 //
 // Mouse contract: a press raises MouseDown with the position in the
 // control's own pixels; answering true takes the press, and then MouseDrag
@@ -74,10 +75,11 @@ public:
     void SetHeight(int height);
     void SetBounds(int left, int top, int width, int height);
 
-    // Locked edges keep their distance to the window's matching edge when
-    // the window's size changes: with both edges of a direction locked the
+    // Locked edges keep their distance to the matching edge of the
+    // container (the window's content area for a control placed in none)
+    // when its size changes: with both edges of a direction locked the
     // control stretches, with only the right (bottom) one it moves along,
-    // otherwise it stays where it is.
+    // otherwise it stays where it is within the container.
     [[nodiscard]] bool LockLeft() const;
     [[nodiscard]] bool LockTop() const;
     [[nodiscard]] bool LockRight() const;

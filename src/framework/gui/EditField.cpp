@@ -193,6 +193,18 @@ void EditField::SetText(const std::string& text)
         area(peer())->setPlainText(backend::to_qstring(text));
 }
 
+bool EditField::Password() const
+{
+    const QLineEdit* field = line(peer());
+    return field && field->echoMode() == QLineEdit::Password;
+}
+
+void EditField::SetPassword(bool hidden)
+{
+    if (QLineEdit* field = line(peer()))
+        field->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
+}
+
 bool EditField::ReadOnly() const
 {
     if (const QLineEdit* field = line(peer()))

@@ -30,6 +30,10 @@ public:
     [[nodiscard]] bool Multiline() const;
     [[nodiscard]] std::string Text() const;
     void SetText(const std::string& text);
+    // A single-line field that shows its characters as dots; a multiline
+    // field always shows its text.
+    [[nodiscard]] bool Password() const;
+    void SetPassword(bool hidden);
     [[nodiscard]] bool ReadOnly() const;
     void SetReadOnly(bool read_only);
 

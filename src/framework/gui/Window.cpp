@@ -1,5 +1,6 @@
 #include "framework/gui/Window.h"
 
+#include "framework/base/Exceptions.h"
 #include "framework/gui/Desktop.h"
 #include "framework/gui/DesktopApplication.h"
 #include "framework/gui/backend/ControlPeer.h"
@@ -51,8 +52,10 @@ void Window::SetBounds(int left, int top, int width, int height)
     peer.top = top;
     peer.width = width;
     peer.height = height;
-    for (const auto& control : peer.controls)
-        backend::ControlAccess::peer(*control).follow_window_size(grown_width, grown_height);
+    for (const auto& control : peer.controls) {
+        if (!control->Parent())
+            backend::ControlAccess::peer(*control).follow_container_size(grown_width, grown_height);
+    }
     if (!peer.resizable)
         peer.apply_size_limits();
     peer.apply_geometry();
@@ -286,6 +289,28 @@ Control* Window::ControlNamed(std::string_view name, int index) const
 int Window::ControlCount() const
 {
     return static_cast<int>(m_peer->controls.size());
+}
+
+namespace {
+
+std::string control_label(std::string_view name, int index)
+{
+    std::string label(name);
+    if (index >= 0)
+        label += "(" + std::to_string(index) + ")";
+    return label;
+}
+
+}
+
+void Window::throw_no_control(std::string_view name, int index)
+{
+    throw NilObjectException("no control " + control_label(name, index));
+}
+
+void Window::throw_type_mismatch(std::string_view name, int index)
+{
+    throw RuntimeException(0, "type mismatch: control " + control_label(name, index));
 }
 
 Control* Window::adopt(std::unique_ptr<Control> control, ControlName name, Control* parent)

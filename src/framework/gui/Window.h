@@ -143,6 +143,19 @@ public:
     // By name (letter case ignored) and, for control arrays, index.
     [[nodiscard]] Control* ControlNamed(std::string_view name, int index = -1) const;
     [[nodiscard]] int ControlCount() const;
+    // The named control as a T: throws NilObjectException when the window
+    // has no such control and RuntimeException when it is of another class.
+    template<class T>
+    [[nodiscard]] T& control_as(std::string_view name, int index = -1) const
+    {
+        Control* found = ControlNamed(name, index);
+        if (!found)
+            throw_no_control(name, index);
+        T* typed = dynamic_cast<T*>(found);
+        if (!typed)
+            throw_type_mismatch(name, index);
+        return *typed;
+    }
 
     // Makes a control of this window, owned by it, drawn above the controls
     // made before it. add_in places it in a parent control.
@@ -221,6 +234,8 @@ private:
     friend struct backend::WindowAccess;
 
     Control* adopt(std::unique_ptr<Control> control, ControlName name, Control* parent);
+    [[noreturn]] static void throw_no_control(std::string_view name, int index);
+    [[noreturn]] static void throw_type_mismatch(std::string_view name, int index);
     void open_window();
 
     std::unique_ptr<backend::WindowPeer> m_peer;

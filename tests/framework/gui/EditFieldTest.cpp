@@ -2,10 +2,12 @@
 #include "framework/gui/EditField.h"
 #include "framework/gui/Menu.h"
 #include "framework/gui/Window.h"
+#include "framework/gui/backend/ControlPeer.h"
 #include "support/gui/FieldWindow.h"
 #include "support/gui/GuiDriver.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -213,5 +215,20 @@ TEST(EditField, TextStyleAndColourReadBackAsSet)
     EXPECT_FALSE(field.Underline());
     EXPECT_EQ(field.TextFont(), "System");
     EXPECT_EQ(field.TextColor(), (fw::Color { 150, 150, 150 }));
+    window->Close();
+}
+
+TEST(EditField, APasswordFieldShowsDotsButKeepsItsText)
+{
+    auto window = fw::make_window<FieldWindow>();
+    window->Field->SetText("secret");
+    window->Field->SetPassword(true);
+    EXPECT_TRUE(window->Field->Password());
+    EXPECT_EQ(window->Field->Text(), "secret");
+    const QLineEdit* line = dynamic_cast<const QLineEdit*>(&fw::backend::ControlAccess::peer(*window->Field).widget());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->displayText().toStdString().find("secret"), std::string::npos) << "the characters are hidden";
+    window->Field->SetPassword(false);
+    EXPECT_EQ(line->displayText(), QString("secret"));
     window->Close();
 }

@@ -65,7 +65,27 @@ bool ControlPeer::effectively_enabled() const
     return enabled && (!parent || ControlAccess::peer(*parent).effectively_enabled());
 }
 
-void ControlPeer::follow_window_size(int grown_width, int grown_height)
+void ControlPeer::place(QRect new_bounds)
+{
+    new_bounds.setWidth(std::max(new_bounds.width(), 0));
+    new_bounds.setHeight(std::max(new_bounds.height(), 0));
+    const QRect old_bounds = bounds;
+    bounds = new_bounds;
+    m_widget->setGeometry(widget_geometry());
+    if (!window || new_bounds == old_bounds)
+        return;
+    const QPoint moved = new_bounds.topLeft() - old_bounds.topLeft();
+    const QSize grown = new_bounds.size() - old_bounds.size();
+    for (const auto& control : WindowAccess::peer(*window).controls) {
+        ControlPeer& contained = ControlAccess::peer(*control);
+        if (contained.parent != owner)
+            continue;
+        contained.place(contained.bounds.translated(moved));
+        contained.follow_container_size(grown.width(), grown.height());
+    }
+}
+
+void ControlPeer::follow_container_size(int grown_width, int grown_height)
 {
     QRect moved = bounds;
     if (lock_right && lock_left)
@@ -76,10 +96,8 @@ void ControlPeer::follow_window_size(int grown_width, int grown_height)
         moved.setHeight(std::max(moved.height() + grown_height, 0));
     else if (lock_bottom)
         moved.translate(0, grown_height);
-    if (moved == bounds)
-        return;
-    bounds = moved;
-    m_widget->setGeometry(widget_geometry());
+    if (moved != bounds)
+        place(moved);
 }
 
 QRect ControlPeer::widget_geometry() const

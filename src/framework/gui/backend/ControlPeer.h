@@ -72,9 +72,14 @@ public:
     void apply();
     // Applies visibility and enabling again to every control of the window.
     void apply_window_wide();
-    // The window's content area grew by the amounts (negative: shrank):
-    // moves or stretches the control by its locked edges.
-    void follow_window_size(int grown_width, int grown_height);
+    // Gives the control new bounds; the controls it contains move by as
+    // much as it moved and follow its change of size by their locks.
+    void place(QRect new_bounds);
+    // The container (the window's content area for a control placed in
+    // none) grew by the amounts (negative: shrank): moves or stretches the
+    // control by its locked edges, which keep their distance to the
+    // container's matching edges.
+    void follow_container_size(int grown_width, int grown_height);
 
     // Toolkit events; each answers whether the control used the event up.
     bool mouse_press(const QMouseEvent& event, bool second_click);

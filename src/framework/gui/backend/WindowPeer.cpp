@@ -296,8 +296,10 @@ void WindowPeer::resized_by_desktop()
     const QSize grown = size - QSize(width, height);
     width = size.width();
     height = size.height();
-    for (const auto& control : controls)
-        ControlAccess::peer(*control).follow_window_size(grown.width(), grown.height());
+    for (const auto& control : controls) {
+        if (!control->Parent())
+            ControlAccess::peer(*control).follow_container_size(grown.width(), grown.height());
+    }
     if (shaped)
         apply_shape(render_band());
     if (opened)

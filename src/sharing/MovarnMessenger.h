@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/runtime/Event.h"
+
+#include <cstdint>
+#include <string>
+
+namespace movarn::sharing {
+
+// The library sharing messenger of the main window. For now it holds its
+// settings and declares its events; it listens to no peer and raises
+// nothing until the sharing service replaces it.
+class MovarnMessenger {
+public:
+    virtual ~MovarnMessenger() = default;
+
+    // Its poll timer: mode (0 off) and period in milliseconds.
+    std::int32_t Mode { 0 };
+    std::int32_t Period { 100 };
+    bool connected { false };
+    bool updated_playlist_name { false };
+    bool updated_playlist_notes { false };
+
+    fw::Event<void(std::int32_t peer)> IP_Connected;
+    fw::Event<void(std::int32_t peer)> IP_Disconnected;
+    fw::Event<void(std::string& message, std::int32_t peer)> HandleMessage;
+    fw::Event<void(std::int32_t peer, std::int32_t kind, std::string& message)> Poll;
+    fw::Event<void(std::string& message, std::int32_t peer)> HandleRawMessage;
+    fw::Event<void(std::string& message, std::int32_t peer)> HandleMessage_Sync;
+    fw::Event<void()> HandleSharingUpdates;
+};
+
+}

@@ -1,0 +1,531 @@
+#pragma once
+
+#include "drawing/FrontRowScene.h"
+#include "framework/base/Exceptions.h"
+#include "framework/gui/Window.h"
+#include "framework/text/Text.h"
+#include "model/MainWindowServices.h"
+#include "store/MainWindowServices.h"
+#include "ui/main/MainWindowState.h"
+#include "ui/main/creation/ControlList.h"
+#include "ui/toolkit/controls/MainWindowGlow.h"
+#include "ui/toolkit/fields/FieldsMainWindow.h"
+#include "ui/toolkit/windows/MainWindowFrame.h"
+#include "ui/toolkit/windows/UnifiedWindow.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace fw {
+class FolderItem;
+class Graphics;
+class Picture;
+using InternetHeaders = std::vector<std::pair<std::string, std::string>>;
+}
+
+namespace movarn::ui {
+
+class CarbonMenuItem;
+struct FakeComboBox_MenuItem;
+
+// The program's one main window. It builds itself in its constructor: the
+// window's settings (Layout), then its 201 controls in five blocks
+// (CreateControls), each control made, added under its name, given its
+// settings and only then bound, event by event, to the window's method
+// named after the control and the event (MainCanvas_MouseDown). Visual
+// controls belong to the framework's window; the others (timers, sockets,
+// the menu delegate, the messenger, the clean-up thread) to the window's
+// control list, which holds both kinds in the order they were made.
+//
+// While it exists the window answers the interfaces through which the
+// lower layers reach it; it leaves them, and stops its timers and its
+// thread, when it closes and before its state goes.
+class MainWindow : public UnifiedWindow,
+                   public model::MainWindowServices,
+                   public store::MainWindowServices,
+                   public MainWindowFrame,
+                   public MainWindowGlow,
+                   public FieldsMainWindow,
+                   public Variables::FrontRowSceneHost {
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    using fw::Window::Invalidate;
+    using fw::Window::SetFocus;
+    using fw::Window::Visible;
+
+    // Every control in creation order, visual or not.
+    [[nodiscard]] const std::deque<ControlEntry>& controls() const { return m_controls; }
+    // The named non-visual control as a T; the same errors as control_as.
+    template <class T>
+    [[nodiscard]] T& member_as(std::string_view name) const
+    {
+        for (const ControlEntry& entry : m_controls) {
+            if (entry.member && fw::text::equals_ci(entry.name, name)) {
+                if (T* typed = dynamic_cast<T*>(entry.member.get()))
+                    return *typed;
+                throw fw::RuntimeException(0, "type mismatch: control " + std::string(name));
+            }
+        }
+        throw fw::NilObjectException("no control " + std::string(name));
+    }
+
+    // The control whose event the running handler answers (nullptr outside
+    // a handler).
+    [[nodiscard]] const ControlEntry* event_source() const { return m_event_source; }
+
+    MainWindowState state;
+
+    // Set-up of the window and its controls.
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+    void _CreateControls2();
+    void _CreateControls3();
+    void _CreateControls4();
+    void AddMenuHandlers(fw::Window& window);
+
+    // The window's own events that the framework has no hook for.
+    void Event_Resizing();
+
+    // Window chrome, layout and the overlay panel.
+    void ScrollTimer_Action();
+    void OverlayTimer_Action();
+    bool UnifiedTopCanvas_MouseDown(int x, int y);
+    void UnifiedTopCanvas_Paint(fw::Graphics& g);
+    void WindowFullScreen_MouseEnter();
+    void WindowFullScreen_MouseExit();
+    bool WindowFullScreen_MouseDown(int x, int y);
+    void WindowFullScreen_MouseDrag(int x, int y);
+    void WindowFullScreen_MouseUp(int x, int y);
+    void WindowFullScreen_Paint(fw::Graphics& g);
+    bool UnifiedBottomCanvas_MouseDown(int x, int y);
+    void UnifiedBottomCanvas_Paint(fw::Graphics& g);
+    bool SmallCanvas_MouseDown(int x, int y);
+    void SheetCloseTimer_Action();
+    void WindowControls_MouseEnter();
+    void WindowControls_MouseExit();
+    bool WindowControls_MouseDown(int x, int y);
+    void WindowControls_MouseDrag(int x, int y);
+    void WindowControls_MouseUp(int x, int y);
+    void WindowControls_Paint(fw::Graphics& g);
+    bool UnifiedBottomOverlay_MouseDown(int x, int y);
+    void UnifiedBottomOverlay_Update(fw::Picture& picture);
+    bool UnifiedBottomOverlay_MouseWheel(int x, int y, int deltaX, int deltaY);
+    bool UnifiedTopOverlay_MouseDown(int x, int y);
+    void UnifiedTopOverlay_Update(fw::Picture& picture);
+    bool UnifiedTopOverlay_MouseWheel(int x, int y, int deltaX, int deltaY);
+    void CanceliOSButton_Action();
+    void OKiOSButton_Action();
+    void DragTimer_Action();
+    void ShakeOverlayTimer_Action();
+    void RedrawTimer_Action();
+    void UnifiedMiddleOverlay_Paint(fw::Graphics& g);
+    bool UnifiedMiddleOverlay_KeyDown(const std::string& key);
+    bool UnifiedMiddleOverlay_MouseDown(int x, int y);
+    bool UnifiedMiddleOverlay_MouseWheel(int x, int y, int deltaX, int deltaY);
+    void UnifiedMiddleOverlay_GotFocus();
+    bool CoverWindowCanvas_KeyDown(const std::string& key);
+    bool CoverWindowCanvas_MouseDown(int x, int y);
+    bool CoverWindowCanvas2_MouseDown(int x, int y);
+
+    // Start-up and shutdown.
+    void OpenTimer_Action();
+
+    // Full screen and zoom.
+    void FullScreenMouseTimer_Action();
+    void FullScreenSlideTimer_Action();
+    void ZoomTimer_Action();
+    bool FullScreenCanvas_MouseDown(int x, int y);
+    void ZoomOptionTimer_Action();
+
+    // Sidebar interaction.
+    void SidebarTimer_Action();
+    void InfoText1_Paint(fw::Graphics& g);
+    bool SidebarPopupFocus_KeyDown(const std::string& key);
+    void SidebarPopupFocus_Paint(fw::Graphics& g);
+    void SidebarPopupFocus_MouseEnter();
+    void SidebarPopupFocus_MouseExit();
+    bool SidebarPopupFocus_MouseDown(int x, int y);
+    void SidebarPopupFocus_Open();
+    void SidebarPopupFocus_GotFocus();
+    void SidebarPopupFocus_LostFocus();
+    void ListBox1_Open();
+    void ListBox1_MouseDrag(int x, int y);
+    void ListBox1_LostFocus();
+    bool ListBox1_MouseDown(int x, int y);
+    bool ListBox1_KeyDown(const std::string& key);
+    void ListBox1_MouseUp(int x, int y);
+    void ListBox1_GotFocus();
+    bool ListBox1_CellTextPaint(fw::Graphics& g, int row, int x, int y);
+    void ListBox1_Change();
+    bool ListBox1_CellBackgroundPaint(fw::Graphics& g, int row, int x, int y);
+    bool ListBox1_MouseWheel(int x, int y, int deltaX, int deltaY);
+    void ListBox1_Updated();
+    void ListBox1_MouseEnter();
+    void ListBox1_MouseExit();
+    bool ScrollBar2_MouseDown(int x, int y);
+    void ScrollBar2_ValueChanged();
+    bool ScrollBar2_MouseWheel(int x, int y, int deltaX, int deltaY);
+    bool ScrollBar3_MouseDown(int x, int y);
+    void ScrollBar3_ValueChanged();
+    void ResizeCanvas2_MouseUp(int x, int y);
+    bool ResizeCanvas2_MouseDown(int x, int y);
+    void ResizeCanvas2_MouseDrag(int x, int y);
+    void ResizeCanvas2_MouseExit();
+    void ResizeCanvas2_MouseEnter();
+    void SidebarShadow_Paint(fw::Graphics& g);
+    void SidebarCloseTimer_Action();
+
+    // Adding videos and online addresses.
+    bool OpenPanel1_AcceptFSRef(const fw::FolderItem& item);
+    void AddCanvas_Open();
+    void AddCanvas_Scrub();
+    void UpdateLibraryCanvas_Action();
+    void URLSocket1_Error(std::int32_t code);
+    void URLSocket1_PageReceived(const std::string& url, std::int32_t httpStatus, const fw::InternetHeaders& headers, const std::string& content);
+    void ThumbnailSocket_PageReceived(const std::string& url, std::int32_t httpStatus, const fw::InternetHeaders& headers, const std::string& content);
+    void ThumbnailSocket_Error(std::int32_t code);
+    bool OnlineField_KeyDown(const std::string& key);
+
+    // Info pane display.
+    void InfoSwitchTimer_Action();
+    void InfoCanvas_Action();
+    bool InfoScrollBar_MouseDown(int x, int y);
+    void InfoScrollBar_ValueChanged();
+    bool InfoScrollBar_MouseWheel(int x, int y, int deltaX, int deltaY);
+
+    // Browser canvas input and painting.
+    void HelpTagTimer_Action();
+    void MainSlider_ValueChanged();
+    bool MainSlider_MouseWheel(int x, int y, int deltaX, int deltaY);
+    void MainSlider_Released();
+    void MainSlider_Pushed();
+    bool MainSlider_MouseDown(int x, int y);
+    bool ScrollBar1_MouseDown(int x, int y);
+    void ScrollBar1_ValueChanged();
+    bool ScrollBar1_MouseWheel(int x, int y, int deltaX, int deltaY);
+    void MainCanvas_LostFocus();
+    void MainCanvas_MouseUp(int x, int y);
+    bool MainCanvas_MouseDown(int x, int y);
+    void MainCanvas_MouseDrag(int x, int y);
+    void MainCanvas_GotFocus();
+    bool MainCanvas_KeyDown(const std::string& key);
+    bool MainCanvas_MouseWheel(int x, int y, int deltaX, int deltaY);
+    void MainCanvas_Paint(fw::Graphics& g);
+    void MainCanvas_Poll();
+    void MainCanvas_MouseEnter();
+    void MainCanvas_MouseExit();
+    void LoadingTimer_Action();
+    void ViewCanvas_MouseUp(int x, int y);
+    void ViewCanvas_MouseDrag(int x, int y);
+    void ViewCanvas_MouseMove(int x, int y);
+    bool ViewCanvas_MouseDown(int x, int y);
+    void ViewCanvas_Paint(fw::Graphics& g);
+    void TypeFindTimer_Action();
+    void ThumbnailResizeTimer_Action();
+
+    // Menus and contextual menus.
+    void MenuBar1_EnableMenuItems(bool keyMatching);
+    void MenuBar1_Action(const std::shared_ptr<ui::CarbonMenuItem>& item);
+
+    // Dragging videos and dropping on the sidebar.
+    void DragAndDropTimer_Action();
+    void DraggedTimer_Action();
+
+    // Video player.
+    void MovieTimer_Action();
+    bool BackRect_MouseDown(int x, int y);
+    void LoadNextTimer_Action();
+    void MySocket_ReceiveProgress(std::int32_t bytesReceived, std::int32_t totalBytes, const std::string& newData);
+    void WebMovieCalculator_Action();
+    void MoviePlayer_timer_Action();
+
+    // Library sharing.
+    void MessageHandler1_IP_Connected(std::int32_t peer);
+    void MessageHandler1_IP_Disconnected(std::int32_t peer);
+    void MessageHandler1_HandleMessage(std::string& message, std::int32_t peer);
+    void MessageHandler1_Poll(std::int32_t peer, std::int32_t kind, std::string& message);
+    void MessageHandler1_HandleRawMessage(std::string& message, std::int32_t peer);
+    void MessageHandler1_HandleMessage_Sync(std::string& message, std::int32_t peer);
+    void MessageHandler1_HandleSharingUpdates();
+    void SharingBar_SetVisibility(bool visible);
+    void SharingBar_Resized();
+    void SharingPopup_SetupCustomMenu(int row);
+    void SharingPopup_HandleCustomMenu(int row, int item);
+    void SharingPopup_Change();
+    void SharingSizeText_Update();
+    void SharingOptionsButton_Action();
+    void MovieDownloader1_DownloadComplete(const fw::FolderItem& file);
+    void MovieDownloader1_DownloadError();
+    void MovieDownloader1_DownloadProgress(std::int32_t percent);
+    void ShareSaveChangesTimer_Action();
+    bool PasswordField_KeyDown(const std::string& key);
+    void PasswordBox_Action();
+
+    // Search and sort.
+    bool SearchCanvas_MouseDown(int x, int y);
+    void SearchCanvas_MouseDrag(int x, int y);
+    void SearchCanvas_MouseUp(int x, int y);
+    void SearchCanvas_Paint(fw::Graphics& g);
+    bool SearchField_KeyDown(const std::string& key);
+    void SearchField_GotFocus();
+    void SearchField_LostFocus();
+    void SearchField_TextChange();
+    void ToolbarSearchCanvas_Action();
+    void ToolbarChaptersCanvas_Action();
+    void SearchTimer_Action();
+    void SearchFieldTimer_Action();
+
+    // Playback controls and the action menu.
+    void ToolbarContextualCanvas_Open();
+    void ToolbarContextualCanvas_Scrub();
+    void ToolbarComingUpCanvas_Open();
+    void ToolbarComingUpCanvas_Scrub();
+    bool WatchCanvas_MouseDown(int x, int y);
+    void VolumeSlider_ValueChanged();
+    bool VolumeSlider_MouseWheel(int x, int y, int deltaX, int deltaY);
+    bool MovieCanvas_MouseDown(int x, int y);
+    void MovieCanvas_GotFocus();
+    void ToolbarRewindCanvas_Action();
+    void ToolbarRewindCanvas_Open();
+    void ToolbarRewindCanvas_Scrub();
+    void ToolbarPlayCanvas_Action();
+    void ToolbarFastForwardCanvas_Action();
+    void ToolbarFastForwardCanvas_Open();
+    void ToolbarFastForwardCanvas_Scrub();
+    void MovieTimeText_Paint(fw::Graphics& g);
+    bool MovieTimeText_MouseDown(int x, int y);
+    void MoviePlayer1_Stop();
+    void MoviePlayer1_Play();
+    bool SliderBackground_MouseDown(int x, int y);
+    void SliderBackground_MouseDrag(int x, int y);
+    void SliderBackground_MouseUp(int x, int y);
+    bool SliderBackground_MouseWheel(int x, int y, int deltaX, int deltaY);
+    void SliderBackground_Paint(fw::Graphics& g);
+    void MovieOverlayCanvas_MouseEnter();
+    bool MovieOverlayCanvas_MouseDown(int x, int y);
+    bool MovieOverlayCanvas_MouseWheel(int x, int y, int deltaX, int deltaY);
+    bool HorizontalScrollOverlay_MouseWheel(int x, int y, int deltaX, int deltaY);
+    bool HorizontalScrollOverlay_MouseDown(int x, int y);
+    void HorizontalScrollOverlay_Paint(fw::Graphics& g);
+    void HorizontalScrollTimer_Action();
+
+    // Trash, duplicates, missing and unsupported files.
+    void RemoveCanvas_Action();
+    void TrashBar_SetVisibility(bool visible);
+    void TrashBar_Resized();
+    void PutBackButton_Open();
+    void PutBackButton_Action();
+    void EmptyTrashButton_Open();
+    void EmptyTrashButton_Action();
+    void DuplicatesBar_SetVisibility(bool visible);
+    void DuplicatesBar_Resized();
+    void ShowInFinderButton_Open();
+    void ShowInFinderButton_Action();
+    void MissingBar_SetVisibility(bool visible);
+    void MissingBar_Resized();
+    void FindFilesButton_Open();
+    void FindFilesButton_Action();
+    void UnsupportedBar_SetVisibility(bool visible);
+    void UnsupportedBar_Resized();
+    void UnsupportedText2_MouseEnter();
+    void UnsupportedText2_MouseExit();
+    bool UnsupportedText2_MouseDown(int x, int y);
+    void SetThumbnailButton_Open();
+    void SetThumbnailButton_Action();
+    void CleanUpButton_Open();
+    void CleanUpButton_Action();
+    void CleanUpThread_Run();
+    void CleanUpTimer_Action();
+
+    // Desktop integration and software update.
+    void MyHTTPSocket_Error(std::int32_t code);
+    void MyHTTPSocket_PageReceived(const std::string& url, std::int32_t httpStatus, const fw::InternetHeaders& headers, const std::string& content);
+
+    // List view.
+    void HeaderCanvas_MouseUp(int x, int y);
+    void HeaderCanvas_MouseDrag(int x, int y);
+    bool HeaderCanvas_MouseDown(int x, int y);
+    bool HeaderCanvas_MouseWheel(int x, int y, int deltaX, int deltaY);
+    void HeaderCanvas_Paint(fw::Graphics& g);
+    void HeaderCanvas_MouseEnter();
+    void HeaderCanvas_MouseExit();
+    bool ScrollBar4_MouseDown(int x, int y);
+    void ScrollBar4_ValueChanged();
+    bool ScrollBar4_MouseWheel(int x, int y, int deltaX, int deltaY);
+    void ResizeHeaderCanvas_MouseDrag(int x, int y);
+    bool ResizeHeaderCanvas_MouseDown(int x, int y);
+    void ResizeHeaderCanvas_MouseExit();
+    void ResizeHeaderCanvas_MouseEnter();
+    void ResizeHeaderCanvas_MouseUp(int x, int y);
+
+    // Inline editors and the info pane fields.
+    void SelectForEditingTimer_Action();
+    void InfoRect_MouseUp(int x, int y);
+    void InfoRect_MouseDrag(int x, int y);
+    bool InfoRect_MouseDown(int x, int y);
+    void InfoRect_MouseExit();
+    bool InfoRect_MouseWheel(int x, int y, int deltaX, int deltaY);
+    void InfoRect_MouseEnter();
+    bool NameField_MouseDown(int x, int y);
+    bool NameField_KeyDown(const std::string& key);
+    void NameField_TextChange();
+    void NameField_LostFocus();
+    void NameField_GotFocus();
+    void NameField_Open();
+    bool DateField2_MouseDown(int x, int y);
+    void DateField2_LostFocus();
+    void DateField2_GotFocus();
+    bool DateField2_KeyDown(const std::string& key);
+    void DateField2_Open();
+    void InfoOverlayCatch_MouseExit();
+    void InfoOverlayCatch_MouseEnter();
+    bool InfoOverlayCatch_MouseDown(int x, int y);
+    void ResizeCanvas_MouseExit();
+    void ResizeCanvas_MouseEnter();
+    void ResizeCanvas_MouseUp(int x, int y);
+    void ResizeCanvas_MouseDrag(int x, int y);
+    bool ResizeCanvas_MouseDown(int x, int y);
+
+    // Metadata fields, notes and ratings.
+    bool MetaDataField_KeyDown(const std::string& key);
+    int MetaDataField_DataCountProvider();
+    void MetaDataField_DataItemProvider(int index, ui::FakeComboBox_MenuItem& item);
+    void MetaDataField_GotFocus();
+    void MetaDataField_LostFocus();
+    void MetaDataField_Open();
+    void MetaDataField_ShowingMenu();
+    void MetaDataField_TextChange();
+    void MetaDataField_HidingMenu();
+    bool MetaDataField_MouseDown(int x, int y);
+    bool MetaDataFieldButton_DrawActive(fw::Graphics& g, fw::Graphics& mask);
+    bool MetaDataFieldButton_DrawInactive(fw::Graphics& g, fw::Graphics& mask);
+    bool MetaDataFieldButton_DrawOpened(fw::Graphics& g, fw::Graphics& mask);
+    void MetaDataFieldButton_Open();
+    void NotesField_SelChange();
+    bool NotesField_MouseDown(int x, int y);
+    void NotesField_LostFocus();
+    void NotesField_GotFocus();
+    void NotesField_TextChange();
+    bool NotesField_KeyDown(const std::string& key);
+    bool NotesField_MouseWheel(int x, int y, int deltaX, int deltaY);
+    void NotesField_Open();
+    void NotesScrollBar_MouseDrag(int x, int y);
+    bool NotesScrollBar_MouseDown(int x, int y);
+    void NotesScrollBar_Paint(fw::Graphics& g);
+
+    // Batch rename.
+    void BatchButton_Action();
+    bool BatchButton_MouseDown(int x, int y);
+    void RenameRemove_Action();
+    void RenameAdd_Action();
+    void RenameField_Open();
+    int RenameField_DataCountProvider();
+    void RenameField_DataItemProvider(int index, ui::FakeComboBox_MenuItem& item);
+    void RenameField_ShowingMenu();
+    bool RenameField_KeyDown(const std::string& key);
+    void RenameField_TextChange();
+
+    // What the lower layers ask of the window.
+    [[nodiscard]] std::int32_t MainSlider_Value() const override;
+    [[nodiscard]] const std::vector<model::ListBoxHeading>& ListBoxHeadings() const override;
+    [[nodiscard]] std::vector<std::int32_t>& SearchNames() override;
+    void UpdateSidebar(std::span<const std::int32_t> changed_videos, std::span<const std::int32_t> changed_rule_codes,
+        std::int32_t smart_row) override;
+    [[nodiscard]] bool ChromeDefault() const override;
+
+    [[nodiscard]] std::int32_t indexNum() const override;
+    void SetindexNum(std::int32_t row) override;
+    [[nodiscard]] bool WindowActivated() const override;
+    void SetWindowActivated(bool active) override;
+    [[nodiscard]] bool FullScreenMode() const override;
+    void UpdateScrollBar() override;
+    void QuitPart1() override;
+    void LoadPart1() override;
+    void LoadPart2() override;
+    [[nodiscard]] bool hasFocus(store::MainControl control) const override;
+    void SetFocus(store::MainControl control) override;
+    [[nodiscard]] bool Visible(store::MainControl control) const override;
+    void Invalidate(store::MainControl control) override;
+    void SetShareMovies2(bool share) override;
+    [[nodiscard]] std::int32_t ThumbnailSortType() const override;
+    [[nodiscard]] std::int32_t ListSortType() const override;
+    [[nodiscard]] std::int32_t GallerySortType() const override;
+
+    void startDragging(int mouse_x, int mouse_y) override;
+    void WindowZoom(bool full_screen) override;
+
+    [[nodiscard]] bool is_main_window(const fw::Window& window) const override;
+    [[nodiscard]] fw::Canvas* ButtonTapCanvas() override;
+
+    [[nodiscard]] fw::Window* window() override { return this; }
+    [[nodiscard]] std::shared_ptr<CarbonMenuDelegate> MenuBar1() override;
+    [[nodiscard]] bool CoverWindowCanvas_Visible() override;
+    [[nodiscard]] bool WindowActivated() override;
+    [[nodiscard]] bool FullScreenMode() override;
+    [[nodiscard]] bool SearchField_Visible() override;
+    void SearchField_SetFocus() override;
+    void SearchField_SetText(const std::string& text) override;
+    void SearchField_SelectAll() override;
+    void ToolbarSearchCanvas_push() override;
+    void MenuFullScreen() override;
+    [[nodiscard]] bool MainCanvas_Visible() override;
+    void MainCanvas_SetFocus() override;
+    [[nodiscard]] int ListBox1_listIndex() override;
+    [[nodiscard]] std::string CurrentSearch() override;
+    void GetNewSearch() override;
+    void SearchTimer_Off() override;
+    [[nodiscard]] fw::Color BackRect_TopLeftColor() override;
+    [[nodiscard]] std::string InfoText3Text() override;
+
+    [[nodiscard]] fw::Color PLAYBACK_COLOR() override;
+
+protected:
+    void Event_Open() override;
+    void Event_Close() override;
+    bool Event_CancelClose() override;
+    void Event_Activate() override;
+    void Event_Deactivate() override;
+    void Event_Resized() override;
+    bool Event_KeyDown(const std::string& key) override;
+
+private:
+    // The steps of making one control.
+    template <class T, class... Args>
+    ControlEntry& create_control(fw::ControlName name, std::string_view class_name, std::string_view parent, Args&&... args);
+    template <class T>
+    ControlEntry& create_member(std::string_view name, std::string_view class_name);
+    template <class T>
+    [[nodiscard]] T& find_as(const ControlEntry& entry) const;
+    template <class T, class Settings>
+    void apply_settings(const ControlEntry& entry, Settings&& settings);
+    void add_edit_menu_handlers(ControlEntry& entry);
+    template <class T, class Signature, class Owner, class Method>
+    void bind(ControlEntry& entry, std::string_view event, fw::Event<Signature> Owner::*member, Method method,
+        std::string_view method_name);
+
+    void install_services();
+    void leave_services();
+    // Switches every timer off and ends the clean-up thread.
+    void stop_members();
+    [[nodiscard]] fw::Control* main_control(store::MainControl control) const;
+
+    const ControlEntry* m_event_source { nullptr };
+    // Last, so that the non-visual controls go first, before the state
+    // their handlers use.
+    std::deque<ControlEntry> m_controls;
+};
+
+}
+
+#include "ui/main/creation/ControlCreation.h"

@@ -1,0 +1,220 @@
+#include "ui/main/MainWindow.h"
+
+#include "framework/gui/Graphics.h"
+#include "framework/gui/Picture.h"
+
+namespace movarn::ui {
+
+// Window chrome, layout and the overlay panel: the handlers of the controls that belong to it.
+
+void MainWindow::ScrollTimer_Action()
+{
+    // FIXME: later
+}
+
+void MainWindow::OverlayTimer_Action()
+{
+    // FIXME: later
+}
+
+bool MainWindow::UnifiedTopCanvas_MouseDown(int /*x*/, int /*y*/)
+{
+    // FIXME: later
+    return false;
+}
+
+void MainWindow::UnifiedTopCanvas_Paint(fw::Graphics& /*g*/)
+{
+    // FIXME: later
+}
+
+void MainWindow::WindowFullScreen_MouseEnter()
+{
+    // FIXME: later
+}
+
+void MainWindow::WindowFullScreen_MouseExit()
+{
+    // FIXME: later
+}
+
+bool MainWindow::WindowFullScreen_MouseDown(int /*x*/, int /*y*/)
+{
+    // FIXME: later
+    return false;
+}
+
+void MainWindow::WindowFullScreen_MouseDrag(int /*x*/, int /*y*/)
+{
+    // FIXME: later
+}
+
+void MainWindow::WindowFullScreen_MouseUp(int /*x*/, int /*y*/)
+{
+    // FIXME: later
+}
+
+void MainWindow::WindowFullScreen_Paint(fw::Graphics& /*g*/)
+{
+    // FIXME: later
+}
+
+bool MainWindow::UnifiedBottomCanvas_MouseDown(int /*x*/, int /*y*/)
+{
+    // FIXME: later
+    return false;
+}
+
+void MainWindow::UnifiedBottomCanvas_Paint(fw::Graphics& /*g*/)
+{
+    // FIXME: later
+}
+
+bool MainWindow::SmallCanvas_MouseDown(int /*x*/, int /*y*/)
+{
+    // FIXME: later
+    return false;
+}
+
+void MainWindow::SheetCloseTimer_Action()
+{
+    // FIXME: later
+}
+
+void MainWindow::WindowControls_MouseEnter()
+{
+    // FIXME: later
+}
+
+void MainWindow::WindowControls_MouseExit()
+{
+    // FIXME: later
+}
+
+bool MainWindow::WindowControls_MouseDown(int /*x*/, int /*y*/)
+{
+    // FIXME: later
+    return false;
+}
+
+void MainWindow::WindowControls_MouseDrag(int /*x*/, int /*y*/)
+{
+    // FIXME: later
+}
+
+void MainWindow::WindowControls_MouseUp(int /*x*/, int /*y*/)
+{
+    // FIXME: later
+}
+
+void MainWindow::WindowControls_Paint(fw::Graphics& /*g*/)
+{
+    // FIXME: later
+}
+
+bool MainWindow::UnifiedBottomOverlay_MouseDown(int /*x*/, int /*y*/)
+{
+    // FIXME: later
+    return false;
+}
+
+void MainWindow::UnifiedBottomOverlay_Update(fw::Picture& /*picture*/)
+{
+    // FIXME: later
+}
+
+bool MainWindow::UnifiedBottomOverlay_MouseWheel(int /*x*/, int /*y*/, int /*deltaX*/, int /*deltaY*/)
+{
+    // FIXME: later
+    return false;
+}
+
+bool MainWindow::UnifiedTopOverlay_MouseDown(int /*x*/, int /*y*/)
+{
+    // FIXME: later
+    return false;
+}
+
+void MainWindow::UnifiedTopOverlay_Update(fw::Picture& /*picture*/)
+{
+    // FIXME: later
+}
+
+bool MainWindow::UnifiedTopOverlay_MouseWheel(int /*x*/, int /*y*/, int /*deltaX*/, int /*deltaY*/)
+{
+    // FIXME: later
+    return false;
+}
+
+void MainWindow::CanceliOSButton_Action()
+{
+    // FIXME: later
+}
+
+void MainWindow::OKiOSButton_Action()
+{
+    // FIXME: later
+}
+
+void MainWindow::DragTimer_Action()
+{
+    // FIXME: later
+}
+
+void MainWindow::ShakeOverlayTimer_Action()
+{
+    // FIXME: later
+}
+
+void MainWindow::RedrawTimer_Action()
+{
+    // FIXME: later
+}
+
+void MainWindow::UnifiedMiddleOverlay_Paint(fw::Graphics& /*g*/)
+{
+    // FIXME: later
+}
+
+bool MainWindow::UnifiedMiddleOverlay_KeyDown(const std::string& /*key*/)
+{
+    // FIXME: later
+    return false;
+}
+
+bool MainWindow::UnifiedMiddleOverlay_MouseDown(int /*x*/, int /*y*/)
+{
+    // FIXME: later
+    return false;
+}
+
+bool MainWindow::UnifiedMiddleOverlay_MouseWheel(int /*x*/, int /*y*/, int /*deltaX*/, int /*deltaY*/)
+{
+    // FIXME: later
+    return false;
+}
+
+void MainWindow::UnifiedMiddleOverlay_GotFocus()
+{
+    // FIXME: later
+}
+
+bool MainWindow::CoverWindowCanvas_KeyDown(const std::string& /*key*/)
+{
+    // FIXME: later
+    return false;
+}
+
+bool MainWindow::CoverWindowCanvas_MouseDown(int /*x*/, int /*y*/)
+{
+    // FIXME: later
+    return false;
+}
+
+bool MainWindow::CoverWindowCanvas2_MouseDown(int /*x*/, int /*y*/)
+{
+    // FIXME: later
+    return false;
+}
+
+}

@@ -1,0 +1,44 @@
+#include "ui/main/MainWindow.h"
+
+namespace movarn::ui {
+
+// The window's own events that its chrome and layout answer.
+
+void MainWindow::Event_Close()
+{
+    // FIXME: later: the quit sequence runs here, while every control can
+    // still be reached by name.
+    stop_members();
+    leave_services();
+    UnifiedWindow::Event_Close();
+}
+
+bool MainWindow::Event_CancelClose()
+{
+    // FIXME: later
+    return false;
+}
+
+void MainWindow::Event_Activate()
+{
+    // FIXME: later
+    UnifiedWindow::Event_Activate();
+}
+
+void MainWindow::Event_Deactivate()
+{
+    // FIXME: later
+    UnifiedWindow::Event_Deactivate();
+}
+
+void MainWindow::Event_Resized()
+{
+    // FIXME: later
+}
+
+void MainWindow::Event_Resizing()
+{
+    // FIXME: later
+}
+
+}
