@@ -493,7 +493,7 @@ public:
 protected:
     void Event_Open() override;
     void Event_Close() override;
-    bool Event_CancelClose() override;
+    bool Event_CancelClose(bool app_quitting) override;
     void Event_Activate() override;
     void Event_Deactivate() override;
     void Event_Resized() override;

@@ -13,7 +13,7 @@ void MainWindow::Event_Close()
     UnifiedWindow::Event_Close();
 }
 
-bool MainWindow::Event_CancelClose()
+bool MainWindow::Event_CancelClose(bool /*app_quitting*/)
 {
     // FIXME: later
     return false;
