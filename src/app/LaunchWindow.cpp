@@ -6,12 +6,14 @@
 #include "app/VersionGate.h"
 #include "core/ProgramFolder.h"
 #include "framework/base/Exceptions.h"
+#include "framework/base/ProgramContext.h"
 #include "framework/gui/Desktop.h"
 #include "framework/gui/DesktopApplication.h"
 #include "framework/locale/Locale.h"
-#include "framework/runtime/CriticalSection.h"
+#include "import/results/ResultsCoordinator.h"
 #include "library/MovieFormats.h"
 #include "model/ModelState.h"
+#include "store/ImportServices.h"
 #include "store/MessageServices.h"
 #include "store/library_store/LibraryFolders.h"
 #include "ui/toolkit/menus/CarbonMenuBar.h"
@@ -74,6 +76,19 @@ LaunchWindow::LaunchWindow()
     LoadTimer.SetPeriod(0);
     LoadTimer.Action = [this] { LoadTimer_Action(); };
     LoadTimer.SetMode(fw::TimerMode::Multiple);
+
+    import_bridge = std::make_shared<ImportBridge>(ImportManager1);
+    running_imports = std::make_shared<import::RunningImports>(ImportManager1);
+    fw::ProgramContext& context = fw::program_context();
+    context.install<import::ResultsCoordinator>(import_bridge);
+    context.install<store::ImportServices>(running_imports);
+}
+
+LaunchWindow::~LaunchWindow()
+{
+    fw::ProgramContext& context = fw::program_context();
+    context.uninstall<import::ResultsCoordinator>(import_bridge.get());
+    context.uninstall<store::ImportServices>(running_imports.get());
 }
 
 void LaunchWindow::Event_Open()
@@ -126,7 +141,6 @@ bool LaunchWindow::run_start_up_checks()
     }
     Variables::read_locale_date_format(fw::Locale::system());
     Variables::state().VersionNumber = 0;
-    state().MovieDatabase_mutex = std::make_shared<fw::CriticalSection>();
     rename_legacy_folders(core::program_folder(), Variables::MoviesFolder());
     const SettingsVersion found = settings_version(core::program_folder());
     if (settings_too_new(found)) {

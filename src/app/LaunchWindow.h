@@ -1,9 +1,13 @@
 #pragma once
 
+#include "app/ImportBridge.h"
 #include "framework/gui/Window.h"
 #include "framework/runtime/Timer.h"
+#include "import/coordinator/ImportManager.h"
+#include "import/coordinator/RunningImports.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace movarn::app {
 
@@ -11,10 +15,13 @@ namespace movarn::app {
 // is moved far above the screens and hidden as it opens). Its load timer
 // fires at every pass of the loop; the second action runs the start-up
 // checks and opens the main window, or shows why it cannot, and switches
-// the timer off.
+// the timer off. It keeps the import coordinator for the run.
 class LaunchWindow final : public fw::Window {
 public:
     LaunchWindow();
+    ~LaunchWindow() override;
+
+    import::ImportManager ImportManager1;
 
 protected:
     // Out of sight; the menu bar made and its items tagged.
@@ -31,6 +38,8 @@ private:
     // Load-timer actions seen; back to 0 once the checks have run.
     std::int32_t launch { 0 };
     fw::Timer LoadTimer;
+    std::shared_ptr<ImportBridge> import_bridge;
+    std::shared_ptr<import::RunningImports> running_imports;
 };
 
 // The start-up window: the open one, or a new one (whose opening runs now).

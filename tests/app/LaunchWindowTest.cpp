@@ -131,11 +131,9 @@ TEST_F(StartUp, TheSecondTimerActionRunsTheChecksAndNoThirdComes)
     movarn::test::run_pass();
     EXPECT_EQ(window.Width(), 100) << "the first action does nothing";
     EXPECT_EQ(main_window->opened, 0);
-    EXPECT_FALSE(app::state().MovieDatabase_mutex);
     movarn::test::run_pass();
     EXPECT_EQ(window.Width(), 1920);
     EXPECT_EQ(window.Height(), 1440) << "the largest height, of another screen";
-    EXPECT_TRUE(app::state().MovieDatabase_mutex);
     EXPECT_EQ(main_window->opened, 1);
     for (int pass = 0; pass < 3; ++pass)
         movarn::test::run_pass();
