@@ -55,6 +55,9 @@ struct Grid {
 };
 
 [[nodiscard]] Path line_path(double x1, double y1, double x2, double y2);
+// The rectangle `inset` inside the given edges: added to a frame's outer
+// shape and filled even-odd, it leaves a ring of that width.
+[[nodiscard]] Path inset_rect_path(double left, double top, double right, double bottom, double inset);
 // An arc of the circle round (cx, cy) from one angle to another, in degrees
 // clockwise from three o'clock.
 [[nodiscard]] Path arc_path(double cx, double cy, double r, double from, double to);

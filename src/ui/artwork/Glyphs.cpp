@@ -15,6 +15,11 @@ Path line_path(double x1, double y1, double x2, double y2)
     return Path().move(x1, y1).line(x2, y2);
 }
 
+Path inset_rect_path(double left, double top, double right, double bottom, double inset)
+{
+    return rect_path(left + inset, top + inset, right - left - 2 * inset, bottom - top - 2 * inset);
+}
+
 Path arc_path(double cx, double cy, double r, double from, double to)
 {
     const double a = from * std::numbers::pi / 180;
@@ -409,7 +414,7 @@ void picture_frame(Svg& svg, const Grid& g, fw::Color c)
     const double top = g.py(0.16);
     const double bottom = g.py(0.84);
     Path frame = rect_path(left, top, right - left, bottom - top);
-    frame.add(rect_path(left + line, top + line, right - left - 2 * line, bottom - top - 2 * line));
+    frame.add(inset_rect_path(left, top, right, bottom, line));
     svg.fill(frame, c, 1, true);
     svg.fill(polygon_path({ left + line, bottom - line, g.x(0.4), g.y(0.46), g.x(0.6), g.y(0.62), g.x(0.7), g.y(0.54), right - line, bottom - line }), c);
     svg.fill(circle_path(g.x(0.7), g.y(0.36), g.s() * 0.07), c);

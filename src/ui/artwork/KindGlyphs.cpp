@@ -210,7 +210,7 @@ void sidebar_window(Svg& svg, const Grid& g, fw::Color c)
     const double top = g.py(0.1);
     const double bottom = g.py(0.9);
     Path frame = rect_path(left, top, right - left, bottom - top);
-    frame.add(rect_path(left + line, top + line, right - left - 2 * line, bottom - top - 2 * line));
+    frame.add(inset_rect_path(left, top, right, bottom, line));
     svg.fill(frame, c, 1, true);
     svg.fill(rect_path(left, top, g.px(0.38) - left, bottom - top), c);
 }
@@ -223,7 +223,7 @@ void monitor(Svg& svg, const Grid& g, fw::Color c)
     const double top = g.py(0.08);
     const double bottom = g.py(0.7);
     Path screen = round_rect_path(left, top, right - left, bottom - top, line);
-    screen.add(rect_path(left + line, top + line, right - left - 2 * line, bottom - top - 2 * line));
+    screen.add(inset_rect_path(left, top, right, bottom, line));
     svg.fill(screen, c, 1, true);
     svg.fill(rect_path(g.px(0.42), bottom, g.px(0.58) - g.px(0.42), g.py(0.84) - bottom), c);
     svg.fill(rect_path(g.px(0.24), g.py(0.84), g.px(0.76) - g.px(0.24), line + 1), c);
