@@ -170,15 +170,6 @@ bool folder_holds(const fw::FileReference& folder, std::int32_t folder_depth, co
     }
 }
 
-bool verdict_for(std::int32_t crit, bool is_so)
-{
-    if (crit == comparison::is)
-        return is_so;
-    if (crit == comparison::is_not)
-        return !is_so;
-    return true;
-}
-
 }
 
 bool ImportFilter::FileGoodForFileFilter(FileFilterFacts& facts, std::int32_t import_source)

@@ -25,15 +25,6 @@ const library::FileFilter* current_filter()
     return library ? library->file_filter.get() : nullptr;
 }
 
-bool verdict_for(std::int32_t crit, bool is_so)
-{
-    if (crit == comparison::is)
-        return is_so;
-    if (crit == comparison::is_not)
-        return !is_so;
-    return true;
-}
-
 // Whether the folder at depth, or one above it down to the depth lowest
 // (both included), is that one.
 bool folder_found(const fw::FileReference& start, std::int32_t depth, std::int32_t lowest, const fw::FileReference& folder)

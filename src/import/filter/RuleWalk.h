@@ -16,6 +16,17 @@ namespace movarn::import {
     return fw::saturating_cast<std::int32_t>(group.num);
 }
 
+// A yes/no rule's result: "is" passes when the fact holds, "is not" when
+// it does not; any other comparison passes.
+[[nodiscard]] inline bool verdict_for(std::int32_t crit, bool is_so)
+{
+    if (crit == library::rule_comparison::is)
+        return is_so;
+    if (crit == library::rule_comparison::is_not)
+        return !is_so;
+    return true;
+}
+
 // The walk every file and folder test makes over a filter's rules (stored
 // flat, each group followed by its members). It takes count rules after
 // position, leaving position on the last rule taken; a group is walked
