@@ -15,36 +15,27 @@ ImportBridge::ImportBridge(import::ImportManager& manager)
 {
 }
 
-void ImportBridge::copy_snapshot_to_results() const
+void ImportBridge::copy_source_to_results() const
 {
-    const import::ImportSnapshot& batch = m_handlers.snapshot;
-    import::ResultsState& results = import::results_state();
-    results.import_source = batch.import_source;
-    results.import_num_imported = batch.import_num_imported;
-    results.import_num_errors = batch.import_num_errors;
-    results.import_num_files = batch.import_num_files;
-    results.import_num_found = batch.import_num_found;
-    results.import_library_type = batch.import_library_type;
-    results.import_file_size_current = batch.import_file_size_current;
-    results.import_file_size_total = batch.import_file_size_total;
+    import::results_state().import_source = m_handlers.snapshot.import_source;
 }
 
 void ImportBridge::process_update_files(bool from_import)
 {
-    copy_snapshot_to_results();
+    copy_source_to_results();
     import::process_update_files(from_import);
 }
 
 void ImportBridge::handle_file_error(const fw::FileReference& file, std::int32_t code, std::int32_t format)
 {
-    copy_snapshot_to_results();
+    copy_source_to_results();
     import::handle_file_error(file, code, format);
 }
 
 void ImportBridge::update_progress()
 {
-    copy_snapshot_to_results();
-    import::update_progress();
+    const import::ImportSnapshot& batch = m_handlers.snapshot;
+    import::update_progress(batch.import_num_imported, batch.import_num_files, batch.import_num_found);
 }
 
 void ImportBridge::release_unsupported_file()

@@ -37,9 +37,9 @@ public:
     void update_files_removed() override;
 
 private:
-    // The results read the batch's source and counters from their own
-    // state; the handlers' snapshot is where the coordinator reports them.
-    void copy_snapshot_to_results() const;
+    // The results read the batch's source from their own state; the
+    // handlers' snapshot is where the coordinator reports it.
+    void copy_source_to_results() const;
 
     import::ImportManager& m_manager;
     import::ImportEventHandlers m_handlers;

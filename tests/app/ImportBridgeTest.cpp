@@ -3,14 +3,30 @@
 #include "framework/files/FolderItem.h"
 #include "framework/runtime/Timer.h"
 #include "import/results/ResultsCoordinator.h"
-#include "import/results/ResultsState.h"
+#include "import/results/ImportWindowServices.h"
 #include "model/ModelState.h"
 #include "store/ImportServices.h"
+#include "support/InstallUnowned.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace movarn;
 using movarn::test::AppFixture;
+
+namespace {
+
+// The import sheet, recording the counts lines it is given.
+class SheetShown final : public import::ImportWindowServices {
+public:
+    void update_progress(const std::string& counts_line, const std::string&) override { lines.push_back(counts_line); }
+
+    std::vector<std::string> lines;
+};
+
+}
 
 TEST_F(AppFixture, TheStartUpWindowsCoordinatorAnswersTheStoreAndTheResults)
 {
@@ -41,17 +57,11 @@ TEST_F(AppFixture, TheCoordinatorsReportsReachTheResults)
     import::ImportManager& manager = window.ImportManager1;
     Variables::state().file_errors.emplace_back(fw::FolderItem("/videos/old.mov"));
     Variables::state().file_error_names.emplace_back("old.mov");
+    SheetShown sheet;
+    movarn::test::install_unowned<import::ImportWindowServices>(sheet);
 
     manager.ImportStarting(4);
     EXPECT_TRUE(Variables::state().file_errors.empty()) << "a new batch starts with no file problems";
     manager.UpdateProgress(7, 2, 30, 1, 3, 100, 900);
-    const import::ResultsState& results = import::results_state();
-    EXPECT_EQ(results.import_source, 4);
-    EXPECT_EQ(results.import_num_imported, 7);
-    EXPECT_EQ(results.import_num_errors, 2);
-    EXPECT_EQ(results.import_num_files, 30);
-    EXPECT_EQ(results.import_num_found, 1);
-    EXPECT_EQ(results.import_library_type, 3);
-    EXPECT_EQ(results.import_file_size_current, 100u);
-    EXPECT_EQ(results.import_file_size_total, 900u);
+    EXPECT_EQ(sheet.lines, (std::vector<std::string> { "7 of 30 added, 0 errors" }));
 }

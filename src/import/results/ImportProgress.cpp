@@ -32,11 +32,10 @@ ProgressLines progress_lines(std::int32_t import_source, std::int32_t imported, 
         "Added " + std::to_string(added) + " of " + counted(files, "video", files) };
 }
 
-void update_progress()
+void update_progress(std::int32_t imported, std::int32_t files, std::int32_t found)
 {
-    const ResultsState& results = results_state();
-    const ProgressLines lines = progress_lines(coordinator().import_source(), results.import_num_imported,
-        results.import_num_files, results.import_num_found, Variables::state().file_errors.size());
+    const ProgressLines lines
+        = progress_lines(coordinator().import_source(), imported, files, found, Variables::state().file_errors.size());
     import_window().update_progress(lines.counts, lines.summary);
 }
 

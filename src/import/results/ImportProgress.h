@@ -21,8 +21,9 @@ struct ProgressLines {
 [[nodiscard]] ProgressLines progress_lines(std::int32_t import_source, std::int32_t imported, std::int32_t files,
     std::int32_t found, std::size_t errors);
 
-// Composes the lines of the coordinator's last report (results_state()) and
-// the file problem lists, and shows them in the import sheet when it is open.
-void update_progress();
+// Composes the lines of the coordinator's last report (files added, files in
+// the batch, files found) and the file problem lists, and shows them in the
+// import sheet when it is open.
+void update_progress(std::int32_t imported, std::int32_t files, std::int32_t found);
 
 }

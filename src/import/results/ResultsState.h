@@ -40,15 +40,6 @@ struct ResultsState {
     // The batch's duplicates list as read, until the batch's files are
     // removed; none when there is none.
     std::optional<core::SortedHashList> duplicates_list;
-
-    // The counters of the coordinator's last progress report.
-    std::int32_t import_num_imported { 0 };
-    std::int32_t import_num_errors { 0 };
-    std::int32_t import_num_files { -1 };   // negative until the total is known
-    std::int32_t import_num_found { 0 };
-    std::int32_t import_library_type { 0 };
-    std::uint64_t import_file_size_current { 0 };
-    std::uint64_t import_file_size_total { 0 };
 };
 
 [[nodiscard]] ResultsState& results_state();

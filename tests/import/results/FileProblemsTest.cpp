@@ -163,16 +163,13 @@ TEST_F(FileProblemsTest, ProgressLines)
 
 TEST_F(FileProblemsTest, ProgressReachesTheSheetOnlyWhileItIsOpen)
 {
-    auto& results = import::results_state();
-    results.import_num_imported = 4;
-    results.import_num_files = 10;
     globals().file_errors.resize(2);
 
-    import::update_progress();   // the sheet is closed: nothing happens
+    import::update_progress(4, 10, 0);   // the sheet is closed: nothing happens
 
     FakeImportWindow sheet;
     install_unowned<import::ImportWindowServices>(sheet);
-    import::update_progress();
+    import::update_progress(4, 10, 0);
     EXPECT_EQ(sheet.shown, (std::vector<std::string> { "4 of 10 added, 2 errors|Added 6 of 10 videos" }));
 }
 
