@@ -2,8 +2,10 @@
 
 #include "core/Core_Carbon.h"
 #include "framework/files/FileReference.h"
+#include "framework/time/Clock.h"
 #include "framework/time/Date.h"
 #include "import/exchange/FileIdentity.h"
+#include "import/exchange/HelperCleanUp.h"
 #include "import/exchange/JobFileLayout.h"
 
 #include <algorithm>
@@ -84,6 +86,7 @@ int ImportDriver::queue(const std::string& path, const std::string& free_name, i
 
 void ImportDriver::start()
 {
+    m_start_wall_time = fw::clock().unix_time();
     for (int i = 0; i < m_options.helpers; ++i)
         start_helper();
     m_started = true;
@@ -235,17 +238,13 @@ bool ImportDriver::kill_helper_of(const SlotInWork& work)
     const std::int16_t was = m_job->status(work.slot);
     if (!fw::kill_process(work.pid))
         return false;
-    if (was == status::kWriting) {
-        m_write->close();
-        (void)fw::NamedSemaphore::unlink(m_names.write);
-        auto write = fw::NamedSemaphore::open(m_names.write, 1);
-        if (write)
-            m_write = std::move(write.value());
-    }
+    if (was == status::kWriting && !import::make_write_semaphore_anew(m_write, m_names.write).empty())
+        throw std::runtime_error("cannot make the write semaphore anew");
     end_slot(work.slot, kKilled);
     const std::string& name = m_files[static_cast<std::size_t>(work.file)].free_name;
-    std::filesystem::remove(library_file(name));
-    std::filesystem::remove(thumbnail_file(name));
+    const bool trashed = m_options.list_index == -1;
+    import::remove_partial_file(fw::FolderItem(trashed ? trash() : all_videos()), name, m_start_wall_time);
+    import::remove_partial_file(fw::FolderItem(trashed ? trashed_thumbnails() : thumbnails()), name, m_start_wall_time);
     return true;
 }
 

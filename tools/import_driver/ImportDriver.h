@@ -125,6 +125,7 @@ private:
     bool m_no_more_files { false };
     bool m_cancelling { false };
     bool m_started { false };
+    double m_start_wall_time { 0 };   // when start ran, to tell the helpers' files from older ones
     std::vector<std::unique_ptr<fw::Shell>> m_helpers;
     fw::Timer m_ticker;
     std::map<int, std::int16_t> m_ends;

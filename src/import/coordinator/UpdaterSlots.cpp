@@ -5,10 +5,9 @@
 #include "framework/base/Log.h"
 #include "framework/files/Volume.h"
 #include "import/coordinator/ImportClock.h"
+#include "import/exchange/HelperCleanUp.h"
 #include "import/exchange/JobFileLayout.h"
 #include "store/Settings.h"
-
-#include <sys/stat.h>
 
 namespace movarn::import {
 
@@ -18,21 +17,6 @@ constexpr double kStalled = 10.0;   // seconds on one file
 // Seconds are differences of doubles: a hair below a whole number still counts as it.
 constexpr double kTimeTolerance = 1e-6;
 constexpr int kFailedStartsAllowed = 3;
-
-// Removes what stands at the path when it was made at or after the moment
-// (wall-clock seconds); an older file is someone else's and stays.
-void remove_if_made_since(const std::optional<fw::FolderItem>& folder, const std::string& name, double since)
-{
-    if (!folder || name.empty())
-        return;
-    std::optional<fw::FolderItem> item = folder->TrueChild(name);
-    struct stat info {};
-    if (!item || ::lstat(item->NativePath().c_str(), &info) != 0)
-        return;
-    const double changed = static_cast<double>(info.st_mtim.tv_sec) + static_cast<double>(info.st_mtim.tv_nsec) / 1e9;
-    if (changed + 1 >= since)
-        (void)item->Delete();
-}
 
 }
 
@@ -103,8 +87,8 @@ void ImportManager::supervise_slot(int cursor, std::int16_t status, int k, int& 
 void ImportManager::clean_up_partial_files(int cursor)
 {
     const std::string& name = file_name_lut[static_cast<std::size_t>(cursor)];
-    remove_if_made_since(movies_folder_location, name, import_start_wall_time);
-    remove_if_made_since(thumbnails_folder, name, import_start_wall_time);
+    remove_partial_file(movies_folder_location, name, import_start_wall_time);
+    remove_partial_file(thumbnails_folder, name, import_start_wall_time);
 }
 
 void ImportManager::kill_updater(std::int32_t pid)
@@ -115,13 +99,9 @@ void ImportManager::kill_updater(std::int32_t pid)
 
 void ImportManager::recreate_write_mutex()
 {
-    write_mutex.reset();
-    (void)fw::NamedSemaphore::unlink(semaphore_names.write);
-    auto write = fw::NamedSemaphore::open(semaphore_names.write, 1);
-    if (write)
-        write_mutex = std::move(write.value());
-    else
-        fw::log(fw::LogLevel::Error, "movarn.import", "cannot make the write semaphore anew: " + write.error().message);
+    const std::string failure = make_write_semaphore_anew(write_mutex, semaphore_names.write);
+    if (!failure.empty())
+        fw::log(fw::LogLevel::Error, "movarn.import", "cannot make the write semaphore anew: " + failure);
 }
 
 void ImportManager::start_updater(int i, int take_position)

@@ -3,6 +3,7 @@
 #include "framework/files/FolderEntries.h"
 #include "framework/runtime/BlockingCall.h"
 #include "import/scanning/Candidate.h"
+#include "import/scanning/LocationRefresh.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -51,7 +52,8 @@ ImportManager_FileProcessor::~ImportManager_FileProcessor()
 void ImportManager_FileProcessor::Event_Run()
 {
     location_list = std::make_unique<core::SortedCFStringList>();
-    if (spotlight_search && folder_processor && !folder_processor->queue_empty())
+    const bool refreshed = !update_locations || refresh_locations(*location_list, [this] { return canceling; });
+    if (refreshed && spotlight_search && folder_processor && !folder_processor->queue_empty())
         search_stage();
     file_stage();
     location_list.reset();

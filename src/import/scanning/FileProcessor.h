@@ -9,7 +9,8 @@
 
 namespace movarn::import {
 
-// The worker that runs first in every batch: the search stage over the
+// The worker that runs first in every batch: for a library update or a
+// search for missing files the location refresh, then the search stage over the
 // queued folders that a desktop search index covers (taking them from the
 // folder walk), then the files queued to it, each handed to the intake.
 class ImportManager_FileProcessor final : public ImportManager_ProcessingThread {
@@ -21,6 +22,7 @@ public:
     ImportManager_ProcessingThread* folder_processor { nullptr };
     // The index the search stage asks; the default covers nothing.
     std::shared_ptr<SearchIndex> search_index;
+    // Refresh the library's locations first (set by each request).
     bool update_locations { false };
     bool spotlight_search { true };
 

@@ -2,6 +2,7 @@
 
 #include "core/HierarchyStream.h"
 #include "core/SortedList.h"
+#include "framework/base/ProgramContext.h"
 #include "framework/base/Exceptions.h"
 #include "framework/runtime/CriticalSection.h"
 #include "import/results/ResultsState.h"
@@ -9,9 +10,11 @@
 #include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
 #include "model/SidebarRows.h"
+#include "store/library_store/LibraryDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 
 namespace movarn::test {
@@ -277,6 +280,38 @@ TEST_F(ImportRunTest, ResultsAppliedTwiceAddNothing)
     import::process_update_files(false);
 
     EXPECT_EQ(display_names(library()), (std::vector<std::string> { "a", "b", "c" }));
+}
+
+// The program killed after reading the batch and before saving the
+// library: the next load applies the batch, and only once.
+TEST_F(ImportRunTest, ProgramKilledBeforeTheSaveLeavesTheBatchForTheNextLoadOnce)
+{
+    class KilledWhileSorting final : public FakeResultsMainWindow {
+    public:
+        void MergeSort(std::vector<std::int32_t>&, const std::vector<std::shared_ptr<model::MovieObject>>&) override
+        {
+            (void)::raise(SIGKILL);
+        }
+    };
+    write_results(1, { record("a.mov"), record("b.mov") });
+
+    GTEST_FLAG_SET(death_test_style, "fast");   // the child carries on from this test's state
+    EXPECT_EXIT(
+        {
+            fw::program_context().install<import::ResultsMainWindow>(std::make_shared<KilledWhileSorting>());
+            import::process_update_files(true);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    EXPECT_FALSE(saved());
+    ASSERT_FALSE(batch_files().empty());
+
+    for (const char* load : { "first", "second" }) {
+        Variables::LoadDatabase();
+        import::process_update_files(false);
+        EXPECT_EQ(display_names(library()), (std::vector<std::string> { "a", "b" })) << load << " load";
+    }
+    EXPECT_TRUE(saved());
+    EXPECT_TRUE(batch_files().empty());
 }
 
 TEST_F(ImportRunTest, UndoStepsFollowTheBatch)

@@ -63,13 +63,21 @@ import::FileRecord ResultsTest::record_of_new_file(const std::string& name, std:
 {
     const fw::FolderItem file = home_item(name);
     write_file(file.NativePath(), std::string(size, 'v'));
+    import::FileRecord record = record_of_file(file);
+    record.hash = 0x1000 + size;
+    return record;
+}
+
+import::FileRecord ResultsTest::record_of_file(const fw::FolderItem& file)
+{
+    const auto size = static_cast<std::uint64_t>(file.Length());
     import::FileRecord record;
     record.header.name = file.Name();
     record.size = size;
     record.time = 2'000;
     record.width = 640;
     record.height = 360;
-    record.hash = 0x1000 + size;
+    record.hash = Core_Carbon::FSRef_file_hash(fw::FileReference::of(file), size);
     record.path = file.AbsolutePath();
     const fw::MemoryBlock alias = Core_Carbon::FSRef_generate_AliasRecord(fw::FileReference::of(file));
     const std::string bytes = alias.StringValue(0, alias.Size());

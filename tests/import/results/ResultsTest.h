@@ -95,6 +95,8 @@ protected:
     // A file record of an existing file of the given name and size in the
     // home folder, made here, whose path and alias the record carries.
     [[nodiscard]] import::FileRecord record_of_new_file(const std::string& name, std::size_t size = 70'000) const;
+    // The record the helper writes for an existing file, with its fingerprint.
+    [[nodiscard]] static import::FileRecord record_of_file(const fw::FolderItem& file);
     // The names of the files in the Data folder, sorted.
     [[nodiscard]] std::vector<std::string> data_files() const;
     // Those of them a batch leaves: result files, lists and the job file.

@@ -1,3 +1,4 @@
+#include "FakeSearchIndex.h"
 #include "ImportBatchTest.h"
 #include "support/EventLoop.h"
 
@@ -10,23 +11,6 @@ using namespace movarn;
 
 namespace {
 
-// An index that covers one folder and reports what the test gives it.
-class FakeIndex final : public import::SearchIndex {
-public:
-    [[nodiscard]] bool covers(const std::string& folder) const override { return folder == covered; }
-    void search(const std::vector<std::string>& scopes, const std::function<void(const import::SearchResult&)>& found,
-        const std::function<bool()>&) override
-    {
-        asked = scopes;
-        for (const import::SearchResult& result : results)
-            found(result);
-    }
-
-    std::string covered;
-    std::vector<import::SearchResult> results;
-    std::vector<std::string> asked;
-};
-
 class SearchStage : public ImportBatchTest { };
 
 TEST_F(SearchStage, ACoveredFolderIsSearchedInsteadOfWalked)
@@ -34,7 +18,7 @@ TEST_F(SearchStage, ACoveredFolderIsSearchedInsteadOfWalked)
     const fw::FolderItem found = video("indexed/found.mov", 30'000, 'f');
     video("indexed/not reported.mov", 30'000, 'n');
     const fw::FolderItem walked = video("plain/walked.mov", 30'000, 'w');
-    auto index = std::make_shared<FakeIndex>();
+    auto index = std::make_shared<test::FakeSearchIndex>();
     index->covered = item("Data", "indexed").NativePath();
     index->results = {
         { found.NativePath(), "found.mov", 30'000, 1 },
