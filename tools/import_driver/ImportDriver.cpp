@@ -66,14 +66,24 @@ ImportDriver::~ImportDriver()
     (void)fw::NamedSemaphore::unlink(m_names.write);
 }
 
+std::string ImportDriver::library_folder() const
+{
+    return m_options.list_index == -1 ? trash() : all_videos();
+}
+
+std::string ImportDriver::thumbnail_folder() const
+{
+    return m_options.list_index == -1 ? trashed_thumbnails() : thumbnails();
+}
+
 std::string ImportDriver::library_file(const std::string& name) const
 {
-    return (m_options.list_index == -1 ? trash() : all_videos()) + "/" + name;
+    return library_folder() + "/" + name;
 }
 
 std::string ImportDriver::thumbnail_file(const std::string& name) const
 {
-    return (m_options.list_index == -1 ? trashed_thumbnails() : thumbnails()) + "/" + name;
+    return thumbnail_folder() + "/" + name;
 }
 
 int ImportDriver::queue(const std::string& path, const std::string& free_name, int format_code)
@@ -242,9 +252,8 @@ bool ImportDriver::kill_helper_of(const SlotInWork& work)
         throw std::runtime_error("cannot make the write semaphore anew");
     end_slot(work.slot, kKilled);
     const std::string& name = m_files[static_cast<std::size_t>(work.file)].free_name;
-    const bool trashed = m_options.list_index == -1;
-    import::remove_partial_file(fw::FolderItem(trashed ? trash() : all_videos()), name, m_start_wall_time);
-    import::remove_partial_file(fw::FolderItem(trashed ? trashed_thumbnails() : thumbnails()), name, m_start_wall_time);
+    import::remove_partial_file(fw::FolderItem(library_folder()), name, m_start_wall_time);
+    import::remove_partial_file(fw::FolderItem(thumbnail_folder()), name, m_start_wall_time);
     return true;
 }
 

@@ -49,6 +49,10 @@ public:
     [[nodiscard]] std::string moving_folder() const { return m_root + "/Library/Movarn Moving"; }
     [[nodiscard]] std::string thumbnails() const { return m_root + "/Caches/All Videos"; }
     [[nodiscard]] std::string trashed_thumbnails() const { return m_root + "/Caches/Trash"; }
+    // Where the batch's files go (All Videos, or the Trash for a list index
+    // of -1), and their thumbnails.
+    [[nodiscard]] std::string library_folder() const;
+    [[nodiscard]] std::string thumbnail_folder() const;
     // Where the file of that free name goes, and its thumbnail.
     [[nodiscard]] std::string library_file(const std::string& name) const;
     [[nodiscard]] std::string thumbnail_file(const std::string& name) const;
