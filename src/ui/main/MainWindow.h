@@ -236,6 +236,9 @@ public:
     void ViewCanvas_Paint(fw::Graphics& g);
     void TypeFindTimer_Action();
     void ThumbnailResizeTimer_Action();
+    // Puts the size slider to that size at once (held within its range),
+    // ending any size animation with the thumbnails filling the row.
+    void SetThumbnailSize(std::int32_t size);
 
     // Menus and contextual menus.
     void MenuBar1_EnableMenuItems(bool keyMatching);
