@@ -46,6 +46,8 @@ public:
     [[nodiscard]] bool Directory() const;   // follows a symbolic link
     [[nodiscard]] bool IsSymbolicLink() const;
     [[nodiscard]] bool Visible() const;     // false for names with a leading dot
+    // Whether a file manager shows the name's extension: always here.
+    [[nodiscard]] static constexpr bool ExtensionVisible() { return true; }
     [[nodiscard]] bool IsReadable() const;
     [[nodiscard]] bool IsWriteable() const;
     [[nodiscard]] std::int64_t Length() const;   // bytes of a file, 0 otherwise

@@ -94,8 +94,18 @@ const std::string& Window::Title() const { return m_peer->title; }
 void Window::SetTitle(std::string title)
 {
     m_peer->title = std::move(title);
-    m_peer->widget->setWindowTitle(backend::to_qstring(m_peer->title));
+    m_peer->widget->setWindowTitle(backend::to_qstring(m_peer->shown_title()));
 }
+
+const std::string& Window::AlternateTitle() const { return m_peer->alternate_title; }
+
+void Window::SetAlternateTitle(std::string title)
+{
+    m_peer->alternate_title = std::move(title);
+    m_peer->widget->setWindowTitle(backend::to_qstring(m_peer->shown_title()));
+}
+
+std::string Window::DesktopTitle() const { return backend::from_qstring(m_peer->widget->windowTitle()); }
 
 int Window::Frame() const { return m_peer->frame; }
 

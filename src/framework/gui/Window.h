@@ -77,6 +77,12 @@ public:
 
     [[nodiscard]] const std::string& Title() const;
     void SetTitle(std::string title);
+    // The title the desktop shows for the window (task bar, window
+    // switcher) in place of Title, which keeps its own text; empty: Title.
+    [[nodiscard]] const std::string& AlternateTitle() const;
+    void SetAlternateTitle(std::string title);
+    // What the desktop shows as the window's title.
+    [[nodiscard]] std::string DesktopTitle() const;
     // Set before the window opens.
     [[nodiscard]] int Frame() const;
     void SetFrame(int frame);

@@ -82,6 +82,7 @@ void MainWindow::install_services()
     install_unowned<MainWindowFrame>(*this);
     install_unowned<MainWindowGlow>(*this);
     install_unowned<FieldsMainWindow>(*this);
+    install_unowned<MenuBarWindows>(*this);
     install_unowned<Variables::FrontRowSceneHost>(*this);
 }
 
@@ -93,6 +94,7 @@ void MainWindow::leave_services()
     context.uninstall<MainWindowFrame>(this);
     context.uninstall<MainWindowGlow>(this);
     context.uninstall<FieldsMainWindow>(this);
+    context.uninstall<MenuBarWindows>(this);
     context.uninstall<Variables::FrontRowSceneHost>(this);
 }
 

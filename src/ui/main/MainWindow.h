@@ -8,8 +8,10 @@
 #include "store/MainWindowServices.h"
 #include "ui/main/MainWindowState.h"
 #include "ui/main/creation/ControlList.h"
+#include "ui/main/menus/MenuEnabling.h"
 #include "ui/toolkit/controls/MainWindowGlow.h"
 #include "ui/toolkit/fields/FieldsMainWindow.h"
+#include "ui/toolkit/menus/MenuBarWindows.h"
 #include "ui/toolkit/windows/MainWindowFrame.h"
 #include "ui/toolkit/windows/UnifiedWindow.h"
 
@@ -53,6 +55,7 @@ class MainWindow : public UnifiedWindow,
                    public MainWindowFrame,
                    public MainWindowGlow,
                    public FieldsMainWindow,
+                   public MenuBarWindows,
                    public Variables::FrontRowSceneHost {
 public:
     MainWindow();
@@ -233,10 +236,21 @@ public:
     void ViewCanvas_Paint(fw::Graphics& g);
     void TypeFindTimer_Action();
     void ThumbnailResizeTimer_Action();
+    // Puts the size slider to that size at once (held within its range),
+    // ending any size animation with the thumbnails filling the row.
+    void SetThumbnailSize(std::int32_t size);
 
     // Menus and contextual menus.
     void MenuBar1_EnableMenuItems(bool keyMatching);
     void MenuBar1_Action(const std::shared_ptr<ui::CarbonMenuItem>& item);
+    // The state the menus depend on, read for one enabling pass.
+    [[nodiscard]] MenuWindowState read_menu_window_state() const;
+    // The Library submenu, Select All and the browser's view options.
+    void UpdateLibraryList();
+    void MenuSelectAll();
+    void MenuShowNames();
+    void MenuShowExtensions();
+    void MenuShowNotes();
 
     // Dragging videos and dropping on the sidebar.
     void DragAndDropTimer_Action();
@@ -490,6 +504,8 @@ public:
 
     [[nodiscard]] fw::Color PLAYBACK_COLOR() override;
 
+    [[nodiscard]] std::vector<std::shared_ptr<CarbonMenuItem>> library_items() override;
+
 protected:
     void Event_Open() override;
     void Event_Close() override;
@@ -519,6 +535,9 @@ private:
     // Switches every timer off and ends the clean-up thread.
     void stop_members();
     [[nodiscard]] fw::Control* main_control(store::MainControl control) const;
+    // A library item of the Library submenu was chosen (its position in
+    // library_items).
+    void choose_library_item(std::int32_t position);
 
     const ControlEntry* m_event_source { nullptr };
     // Last, so that the non-visual controls go first, before the state

@@ -62,6 +62,10 @@ public:
     int max_width { 32000 };
     int max_height { 32000 };
     std::string title;
+    std::string alternate_title;
+
+    // The text the desktop shows: the alternate title when there is one.
+    [[nodiscard]] const std::string& shown_title() const { return alternate_title.empty() ? title : alternate_title; }
     int frame { Window::DocumentFrame };
     bool visible { true };
     bool resizable { true };

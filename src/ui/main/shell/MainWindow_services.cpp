@@ -4,6 +4,7 @@
 #include "framework/gui/Rectangle.h"
 #include "framework/gui/Window.h"
 #include "framework/runtime/Timer.h"
+#include "ui/toolkit/controls/GraySlider.h"
 #include "ui/toolkit/fields/FocusEditField.h"
 #include "ui/toolkit/menus/CarbonMenuDelegate.h"
 
@@ -15,8 +16,7 @@ namespace movarn::ui {
 
 std::int32_t MainWindow::MainSlider_Value() const
 {
-    // FIXME: later
-    return 0;
+    return control_as<GraySlider>("MainSlider").getValue();
 }
 
 const std::vector<model::ListBoxHeading>& MainWindow::ListBoxHeadings() const
