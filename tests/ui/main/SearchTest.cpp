@@ -111,11 +111,18 @@ TEST_F(SearchTest, EverySidebarRowCountsItsOwnMatchesUntilTheSearchIsEmptied)
     const std::int32_t second = LibraryRows::add_row(6);
     LibraryRows::rows()[static_cast<std::size_t>(first)]->itemNums = { 0, 2, 5 };
     LibraryRows::rows()[static_cast<std::size_t>(second)]->itemNums = { 1, 4 };
-    LibraryRows::add_row(99);   // the Trash, last, holding no video
+    // The Trash, last, counts in its own videos.
+    model::MovieDatabase& trash = *LibraryRows::rows()[static_cast<std::size_t>(LibraryRows::add_row(99))];
+    for (const std::string name : { "Beach towel", "Towel" }) {
+        trash.itemMovs.push_back(std::make_shared<MovieObject>());
+        trash.itemMovs.back()->display_name = name;
+        trash.itemNums.push_back(static_cast<std::int32_t>(trash.itemNums.size()));
+    }
     search("beach", ui::search::AllFields);
     EXPECT_EQ(LibraryRows::library().found_results, 5);
     EXPECT_EQ(LibraryRows::rows()[static_cast<std::size_t>(first)]->found_results, 3);
     EXPECT_EQ(LibraryRows::rows()[static_cast<std::size_t>(second)]->found_results, 1);
+    EXPECT_EQ(trash.found_results, 1);
     auto& list = window->control_as<ui::MainSidebar>("ListBox1");
     EXPECT_TRUE(list.searching);
 
