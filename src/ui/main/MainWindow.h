@@ -315,6 +315,9 @@ public:
     [[nodiscard]] std::string GetStringTime(double seconds) const;
     [[nodiscard]] std::string GetDateString(double date, bool with_time) const;
     [[nodiscard]] double GetDateAsNum(double date) const;
+    // The status line (infopane/): composes its text and repaints it.
+    void UpdateInfoText1();
+    [[nodiscard]] bool CanUpdateInfoText1() const;
 
     // Playback controls and the action menu.
     void ToolbarContextualCanvas_Open();

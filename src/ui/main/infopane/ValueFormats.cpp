@@ -13,14 +13,14 @@ namespace {
 
 double not_negative(double value) { return value > 0 ? value : 0; }
 
-// Two decimals, rounded; "1234.50".
-std::string fixed_two(double value)
+// Rounded to the decimals; "1234.50".
+std::string fixed(double value, int decimals)
 {
     std::array<char, 64> buffer {};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-        std::chars_format::fixed, 2);
+        std::chars_format::fixed, decimals);
     if (error != std::errc())
-        return "0.00";
+        return "0";
     return std::string(buffer.data(), end);
 }
 
@@ -54,9 +54,11 @@ std::string counted(double number, const char* unit)
 
 }
 
-std::string two_decimals_at_most(double value) { return without_leading_zero(trim_fraction(fixed_two(value), 0)); }
+std::string two_decimals_at_most(double value) { return without_leading_zero(trim_fraction(fixed(value, 2), 0)); }
 
-std::string one_or_two_decimals(double value) { return without_leading_zero(trim_fraction(fixed_two(value), 1)); }
+std::string one_or_two_decimals(double value) { return without_leading_zero(trim_fraction(fixed(value, 2), 1)); }
+
+std::string one_decimal(double value) { return without_leading_zero(fixed(value, 1)); }
 
 std::string clock_time(double seconds, std::string_view separator)
 {

@@ -22,5 +22,8 @@ namespace movarn::ui::value_formats {
 [[nodiscard]] std::string two_decimals_at_most(double value);
 // The number with one or two decimals ("1.0", "2.25").
 [[nodiscard]] std::string one_or_two_decimals(double value);
+// The number with one decimal and no "0" in front of the point ("42.5",
+// ".3").
+[[nodiscard]] std::string one_decimal(double value);
 
 }

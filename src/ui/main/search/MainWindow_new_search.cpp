@@ -62,7 +62,8 @@ void MainWindow::GetNewSearch()
         scroll_bar.set_maximum(0);
         scroll_bar.set_value(0);
         shown->scrollPosition = 0;
-        // FIXME: later: the status line, the info pane and the browser repaint.
+        UpdateInfoText1();
+        // FIXME: later: the info pane and the browser repaint.
         return;
     }
 
@@ -113,8 +114,9 @@ void MainWindow::GetNewSearch()
             if (selected[static_cast<std::size_t>(number)])
                 globals.SelectedMovies.push_back(static_cast<std::int32_t>(j) + 1);
         }
-        // FIXME: later: the browser's layout below the bar, the info pane,
-        // the status line and the browser repaint.
+        // FIXME: later: the browser's layout below the bar, the info pane
+        // and the browser repaint.
+        UpdateInfoText1();
     }
     current.UpdateSearch = true;
 }
