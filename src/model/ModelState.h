@@ -20,6 +20,9 @@ namespace movarn::model {
 class RendezvousItem {
 public:
     virtual ~RendezvousItem() = default;
+
+    // Every video of the playlist has arrived.
+    bool loaded_movies { false };
 };
 }
 

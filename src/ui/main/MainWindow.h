@@ -4,6 +4,7 @@
 #include "framework/base/Exceptions.h"
 #include "framework/gui/Window.h"
 #include "framework/text/Text.h"
+#include "model/Forward.h"
 #include "model/MainWindowServices.h"
 #include "store/MainWindowServices.h"
 #include "ui/main/MainWindowState.h"
@@ -300,6 +301,38 @@ public:
     void SearchTimer_Action();
     void SearchFieldTimer_Action();
 
+    // Smart rules (rules/): whether a video satisfies a smart row's rules.
+    bool MovieGoodForSmartPlaylist(model::MovieObject& movie, std::int32_t row_index, std::int32_t movie_number,
+        std::int32_t rule_count, std::span<const std::int32_t> row_for_id);
+    bool MovieGoodForSmartPlaylist_R(model::MovieObject& movie, std::int32_t row_index, std::int32_t movie_number,
+        std::int32_t& rule_cursor, std::int32_t rule_count, std::int32_t any_all, bool skip_only,
+        std::span<const std::int32_t> row_for_id);
+
+    // Sorting (sorting/): the merge sort by the key TempSortType and the sort
+    // commands of the Arrange menu.
+    using MovieList = std::vector<std::shared_ptr<model::MovieObject>>;
+    void MergeSort(std::vector<std::int32_t>& list);
+    void MergeSort(std::vector<std::int32_t>& list, const MovieList& videos);
+    void MergeSort(std::vector<std::int32_t>& list, std::int32_t lo, std::int32_t hi, const MovieList& videos);
+    void Merge(std::vector<std::int32_t>& list, std::int32_t& left_start, std::int32_t& left_end,
+        std::int32_t& right_start, std::int32_t& right_end, const MovieList& videos);
+    void SortMovieData(std::int32_t sort_type) override;
+    void SortMovieData(std::int32_t sort_type, std::int32_t key);
+    void UpdateSortMenus(std::int32_t sort_type);
+    // Type-to-select (search/): selects the shown video whose name begins
+    // with the typed text.
+    void TypeFind();
+
+    // Value formats (infopane/): lengths, sizes, spans and dates as text.
+    [[nodiscard]] std::string GetTime(double seconds) const;
+    [[nodiscard]] std::string GetSize(double megabytes) const;
+    [[nodiscard]] std::string GetStringTime(double seconds) const;
+    [[nodiscard]] std::string GetDateString(double date, bool with_time) const;
+    [[nodiscard]] double GetDateAsNum(double date) const;
+    // The status line (infopane/): composes its text and repaints it.
+    void UpdateInfoText1();
+    [[nodiscard]] bool CanUpdateInfoText1() const;
+
     // Playback controls and the action menu.
     void ToolbarContextualCanvas_Open();
     void ToolbarContextualCanvas_Scrub();
@@ -538,6 +571,8 @@ private:
     // A library item of the Library submenu was chosen (its position in
     // library_items).
     void choose_library_item(std::int32_t position);
+    // Keeps the sort code and direction as the current view type's.
+    void store_view_sort(std::int32_t sort_type);
 
     const ControlEntry* m_event_source { nullptr };
     // Last, so that the non-visual controls go first, before the state

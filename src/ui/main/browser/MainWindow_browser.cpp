@@ -144,11 +144,6 @@ void MainWindow::ViewCanvas_Paint(fw::Graphics& /*g*/)
     // FIXME: later
 }
 
-void MainWindow::TypeFindTimer_Action()
-{
-    // FIXME: later
-}
-
 void MainWindow::ThumbnailResizeTimer_Action()
 {
     // FIXME: later

@@ -244,11 +244,6 @@ std::string MainWindow::CurrentSearch()
     return state.search.CurrentSearch;
 }
 
-void MainWindow::GetNewSearch()
-{
-    // FIXME: later
-}
-
 void MainWindow::SearchTimer_Off()
 {
     member_as<fw::Timer>("SearchTimer").SetMode(fw::TimerMode::Off);

@@ -1,0 +1,38 @@
+#include "ui/main/MainWindow.h"
+
+#include "model/ModelState.h"
+#include "model/MovieDatabase.h"
+#include "model/SidebarServices.h"
+#include "ui/main/infopane/StatusLine.h"
+#include "ui/toolkit/canvases/FixedCanvas.h"
+
+namespace movarn::ui {
+
+// The status line under the browser.
+
+void MainWindow::UpdateInfoText1()
+{
+    status_line::Inputs inputs;
+    const std::int32_t index = model::sidebar().listIndex();
+    const auto& rows = Variables::state().MovieData;
+    if (index >= 0 && static_cast<std::size_t>(index) < rows.size() && rows[static_cast<std::size_t>(index)]) {
+        const model::MovieDatabase& row = *rows[static_cast<std::size_t>(index)];
+        inputs.loading = row.rendezvous && !row.rendezvous->loaded_movies;
+        inputs.received = row.itemNums.size();
+        inputs.announced = row.sharedSize > 0 ? static_cast<std::size_t>(row.sharedSize) : 0;
+    }
+    inputs.search = state.search.CurrentSearch;
+    inputs.found = state.search.SearchNames.size();
+    inputs.playlist_size = state.info_pane.PlaylistSize;
+    inputs.playlist_length = state.info_pane.PlaylistLength;
+    state.info_pane.InfoText1Text = status_line::compose(inputs);
+
+    auto& canvas = control_as<FixedCanvas>("InfoText1");
+    if (canvas.Visible())
+        canvas.Invalidate();
+    // FIXME: later: the collapsed-sidebar popup's width from the row's name.
+}
+
+bool MainWindow::CanUpdateInfoText1() const { return status_line::shows_count(state.info_pane.InfoText1Text); }
+
+}

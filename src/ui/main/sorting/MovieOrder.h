@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace movarn::model {
+class MovieObject;
+}
+
+namespace movarn::ui {
+
+// The comparison keys of the merge sort: whether R goes strictly before L
+// when ordered by the key ascending. Keys the table does not know make every
+// pair equal. Text keys compare case-insensitively, canonically equivalent
+// forms alike and digit runs by value; "empty last" keys (album, author,
+// genre, notes) put empty texts after every other ascending.
+[[nodiscard]] bool goes_before(const model::MovieObject& right, const model::MovieObject& left, std::int32_t key);
+
+}

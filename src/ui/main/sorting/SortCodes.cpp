@@ -1,0 +1,27 @@
+#include "ui/main/sorting/SortCodes.h"
+
+namespace movarn::ui {
+
+std::int32_t sort_key_of(std::int32_t code)
+{
+    switch (code) {
+    case 1: return 4;   // dimensions
+    case 3: return 1;   // file size
+    case 4: return 0;   // play time
+    case 5: return 3;   // rating
+    case 7: return 5;   // import date
+    case 8: return 25;   // notes
+    case 9: return 15;   // author
+    case 10: return 14;   // album
+    case 11: return 17;   // genre
+    case 12: return 51;   // play count
+    case 13: return 6;   // format
+    case 14: return 2;   // date created
+    case 16: return 16;   // file path or web address
+    case 18: return 18;   // tags
+    case 20: return 20;   // last played
+    default: return -1;
+    }
+}
+
+}
