@@ -134,6 +134,7 @@ protected:
     void Event_GotFocus() override;
     void Event_LostFocus() override;
     bool Event_KeyDown(const std::string& key) override;
+    void Event_PaintContent(fw::Graphics& g) override;
 
 private:
     struct WalkStep {
