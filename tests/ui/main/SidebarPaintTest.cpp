@@ -1,6 +1,7 @@
 #include "SidebarFixture.h"
 
 #include "framework/gui/Color.h"
+#include "drawing/PictureTextMeasure.h"
 #include "framework/gui/Picture.h"
 #include "model/SidebarArtwork.h"
 #include "store/Settings.h"
@@ -18,6 +19,7 @@ class SidebarPaintTest : public SidebarTest {
 protected:
     SidebarPaintTest()
     {
+        fw::program_context().install<movarn::core::TextWidthMeasure>(std::make_shared<movarn::drawing::PictureTextMeasure>());
         movarn::artwork::CatalogueSidebarArtwork& art = *artwork;
         const std::shared_ptr<fw::Picture> pictures[] = { art.MovieLibrary(), art.RecentImportsIcon(), art.AuthorsIcon(),
             art.AuthorIcon(), art.UnsupportedIcon(), art.SharedPlaylistIcon(), art.PlaylistIcon(), art.FolderIcon(),
