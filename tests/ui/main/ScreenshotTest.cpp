@@ -42,6 +42,8 @@ movarn::ui::MainWindow& laid_out(movarn::ui::MainWindow& main)
     main.ControlNamed("UnifiedBottomCanvas")->SetBounds(0, 0, 10, 31);
     main.ControlNamed("UnifiedBottomOverlay")->SetBounds(0, 0, 10, 31);
     main.ControlNamed("UnifiedMiddleOverlay")->SetBounds(0, 34, 200, 100);
+    // No search is active: the search code keeps its bar hidden then.
+    main.ControlNamed("SearchBar")->SetVisible(false);
     main.SetWidth(1000);
     main.SetHeight(600);
     return main;
@@ -74,8 +76,7 @@ TEST_F(MainWindowTest, SavesTheWindowWithItsOverlayFading)
     auto& main = laid_out(made());
     main.state.activity.WindowActivated = true;
     for (const int opacity : { 128, 255 }) {
-        main.state.overlay.OverlayOpacity = opacity;
-        main.ResizeWindow(false);
+        main.SetOverlayOpacity(opacity);
         movarn::test::GuiDriver::run_pending();
         EXPECT_FALSE(movarn::test::save_screenshot(content_of(main), "main_window_1000x600_overlay_" + std::to_string(opacity)).empty());
     }
