@@ -3,6 +3,7 @@
 #include "framework/runtime/Timer.h"
 #include "support/EventLoop.h"
 #include "support/gui/FakeDesktop.h"
+#include "ui/toolkit/canvases/FixedCanvas.h"
 
 namespace {
 
@@ -73,6 +74,42 @@ TEST_F(WindowDragTest, TheScreenHoldingMostOfTheWindowWinsAndTiesGoToTheHigherIn
         SCOPED_TRACE(c.left);
         main.SetBounds(c.left, c.top, c.width, c.height);
         EXPECT_EQ(main.withinScreen(), c.screen);
+    }
+}
+
+TEST_F(WindowDragTest, APressOnTheBottomBarDragsUnlessItFallsOnADisabledVolumeSlider)
+{
+    struct Case {
+        bool slider_visible, slider_enabled, contextual;
+        int x, y;
+        bool taken;
+    };
+    // The slider stands at 20, 5 in the bar, 80 by 10.
+    const Case cases[] = {
+        { true, false, false, 25, 8, false },
+        { true, false, false, 99, 14, false },
+        { true, false, false, 100, 8, true },
+        { true, true, false, 25, 8, true },
+        { false, false, false, 25, 8, true },
+        { true, true, true, 200, 8, false },
+    };
+    auto& main = *window;
+    auto& bar = main.control_as<movarn::ui::FixedCanvas>("UnifiedBottomCanvas");
+    bar.SetBounds(0, 400, 600, 31);
+    auto& slider = *main.ControlNamed("VolumeSlider");
+    slider.SetBounds(20, 405, 80, 10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        main.member_as<fw::Timer>("DragTimer").SetMode(fw::TimerMode::Off);
+        slider.SetVisible(c.slider_visible);
+        slider.SetEnabled(c.slider_enabled);
+        bar.isContextualClick = c.contextual;
+        EXPECT_EQ(main.UnifiedBottomCanvas_MouseDown(c.x, c.y), c.taken);
+        EXPECT_EQ(dragging(), c.taken);
+        if (c.taken) {
+            EXPECT_EQ(main.state.title_bar.LastUnifiedTopMousePos_x, main.Left() + c.x);
+            EXPECT_EQ(main.state.title_bar.LastUnifiedTopMousePos_y, main.Top() + 400 + c.y);
+        }
     }
 }
 

@@ -18,28 +18,6 @@ bool MainWindow::UnifiedTopCanvas_MouseDown(int /*x*/, int /*y*/)
     return false;
 }
 
-void MainWindow::UnifiedTopCanvas_Paint(fw::Graphics& /*g*/)
-{
-    // FIXME: later
-}
-
-bool MainWindow::UnifiedBottomCanvas_MouseDown(int /*x*/, int /*y*/)
-{
-    // FIXME: later
-    return false;
-}
-
-void MainWindow::UnifiedBottomCanvas_Paint(fw::Graphics& /*g*/)
-{
-    // FIXME: later
-}
-
-bool MainWindow::SmallCanvas_MouseDown(int /*x*/, int /*y*/)
-{
-    // FIXME: later
-    return false;
-}
-
 void MainWindow::SheetCloseTimer_Action()
 {
     // FIXME: later
