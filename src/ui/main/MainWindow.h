@@ -111,6 +111,12 @@ public:
     void HideOverlay();
     void ShakeOverlay();
 
+    // How the key handlers classify a key: text input (no Ctrl held, first
+    // character code 32 or more), Return or Enter, Backspace or Delete.
+    [[nodiscard]] static bool KeyAllowed(std::string_view key);
+    [[nodiscard]] static bool ReturnKeyPressed(std::string_view key);
+    [[nodiscard]] static bool DeleteKeyPressed(std::string_view key);
+
     // Window chrome, layout and the overlay panel.
     void ScrollTimer_Action();
     void OverlayTimer_Action();

@@ -5,6 +5,8 @@
 #include "support/gui/FakeDesktop.h"
 #include "ui/toolkit/canvases/FixedCanvas.h"
 
+#include <string>
+
 namespace {
 
 class WindowDragTest : public movarn::test::MainWindowTest {
@@ -110,6 +112,43 @@ TEST_F(WindowDragTest, APressOnTheBottomBarDragsUnlessItFallsOnADisabledVolumeSl
             EXPECT_EQ(main.state.title_bar.LastUnifiedTopMousePos_x, main.Left() + c.x);
             EXPECT_EQ(main.state.title_bar.LastUnifiedTopMousePos_y, main.Top() + 400 + c.y);
         }
+    }
+}
+
+}
+
+namespace {
+
+using movarn::ui::MainWindow;
+
+TEST(MainWindowKeyTests, ClassifyKeysAsTextReturnOrDelete)
+{
+    struct Case {
+        std::string key;
+        bool ctrl;
+        bool allowed, return_key, delete_key;
+    };
+    const Case cases[] = {
+        { "a", false, true, false, false },
+        { "a", true, false, false, false },
+        { " ", false, true, false, false },
+        { "\x1f", false, false, false, false },
+        { "", false, false, false, false },
+        { "\xc3\xa9", false, true, false, false },
+        { "\x0d", false, false, true, false },
+        { "\x03", false, false, true, false },
+        { "\x0a", false, false, false, false },
+        { "\x08", false, false, false, true },
+        { "\x7f", false, true, false, true },
+    };
+    movarn::test::FakeDesktop desktop;
+    fw::ScopedOverride<const fw::Desktop> use_desktop { fw::desktop_in_use, desktop };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.key.empty() ? -1 : c.key.front()) << " ctrl " << c.ctrl);
+        desktop.keys.command = c.ctrl;
+        EXPECT_EQ(MainWindow::KeyAllowed(c.key), c.allowed);
+        EXPECT_EQ(MainWindow::ReturnKeyPressed(c.key), c.return_key);
+        EXPECT_EQ(MainWindow::DeleteKeyPressed(c.key), c.delete_key);
     }
 }
 

@@ -67,11 +67,6 @@ void MainWindow::OKiOSButton_Action()
     // FIXME: later
 }
 
-void MainWindow::RedrawTimer_Action()
-{
-    // FIXME: later
-}
-
 void MainWindow::UnifiedMiddleOverlay_Paint(fw::Graphics& /*g*/)
 {
     // FIXME: later
