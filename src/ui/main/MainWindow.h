@@ -29,6 +29,7 @@
 namespace fw {
 class FolderItem;
 class Graphics;
+class MoviePlayer;
 class Picture;
 using InternetHeaders = std::vector<std::pair<std::string, std::string>>;
 }
@@ -101,6 +102,25 @@ public:
     // The window's own events that the framework has no hook for.
     void Event_Resizing();
 
+    // The window's layout: the size change's sequence and its passes.
+    [[nodiscard]] int newHeight() const;
+    void ResizeWindow(bool live);
+    void ResizeBackRect(bool redraw_header);
+    void UpdateMainCanvas_move();
+    void ResizeSidebar(bool live);
+    void ResizeTopAndBottom();
+
+    // The overlay panel's fade and shake.
+    void SetOverlayOpacity(int opacity);
+    void HideOverlay();
+    void ShakeOverlay();
+
+    // How the key handlers classify a key: text input (no Ctrl held, first
+    // character code 32 or more), Return or Enter, Backspace or Delete.
+    [[nodiscard]] static bool KeyAllowed(std::string_view key);
+    [[nodiscard]] static bool ReturnKeyPressed(std::string_view key);
+    [[nodiscard]] static bool DeleteKeyPressed(std::string_view key);
+
     // Window chrome, layout and the overlay panel.
     void ScrollTimer_Action();
     void OverlayTimer_Action();
@@ -122,6 +142,8 @@ public:
     void WindowControls_MouseDrag(int x, int y);
     void WindowControls_MouseUp(int x, int y);
     void WindowControls_Paint(fw::Graphics& g);
+    // The picture WindowControls_Paint draws for button 0 (close), 1 (minimise) or 2.
+    [[nodiscard]] fw::Picture window_button_picture(int button) const;
     bool UnifiedBottomOverlay_MouseDown(int x, int y);
     void UnifiedBottomOverlay_Update(fw::Picture& picture);
     bool UnifiedBottomOverlay_MouseWheel(int x, int y, int deltaX, int deltaY);
@@ -146,6 +168,10 @@ public:
     void OpenTimer_Action();
 
     // Full screen and zoom.
+    // The screen that holds the largest part of the window (extended upward by
+    // titleBarHeight); ties go to the higher index.
+    [[nodiscard]] int withinScreen() const;
+    static constexpr int titleBarHeight = 6;
     void FullScreenMouseTimer_Action();
     void FullScreenSlideTimer_Action();
     void ZoomTimer_Action();
@@ -573,6 +599,22 @@ private:
     void choose_library_item(std::int32_t position);
     // Keeps the sort code and direction as the current view type's.
     void store_view_sort(std::int32_t sort_type);
+    // Parts of the overlay panel's fade.
+    void close_overlay();
+    void focus_overlay_entry();
+    // Parts of the activation and the deactivation.
+    [[nodiscard]] fw::Color GetListColor() const;
+    void drop_movie_still();
+    void redraw_for_look();
+    void redraw_info_pane();
+    void set_panel_looks(bool active);
+    void set_rename_row_looks(bool active);
+    void poll_browser();
+    // Parts of the sidebar-width pass.
+    void take_player_still(fw::MoviePlayer& player);
+    void place_playback_row(int browser_left);
+    void place_info_pane_fields(int sidebar_width, bool classic);
+    void range_list_scroller(int browser_width, bool list, bool classic);
 
     const ControlEntry* m_event_source { nullptr };
     // Last, so that the non-visual controls go first, before the state

@@ -3,6 +3,8 @@
 #include "framework/gui/Graphics.h"
 #include "support/gui/GuiDriver.h"
 
+#include <string>
+
 using movarn::test::MainWindowTest;
 
 // The window as its controls stand at creation, before the start-up places
@@ -18,4 +20,64 @@ TEST_F(MainWindowTest, SavesItsControlsAtTheirDesignBounds)
     EXPECT_EQ(content.Width(), 610);
     EXPECT_EQ(content.Height(), 465);
     EXPECT_FALSE(movarn::test::save_screenshot(content, "main_window_controls").empty());
+}
+
+namespace {
+
+fw::Picture content_of(const movarn::ui::MainWindow& main)
+{
+    const fw::Picture whole = main.capture();
+    const int content_top = whole.Height() - main.Height();
+    fw::Picture content(main.Width(), main.Height());
+    content.Graphics().DrawPicture(whole, 0, 0, main.Width(), main.Height(), 0, content_top, main.Width(), main.Height());
+    return content;
+}
+
+// The window laid out at 1000 by 600 with the bars' fixed parts the
+// start-up gives them.
+movarn::ui::MainWindow& laid_out(movarn::ui::MainWindow& main)
+{
+    main.ControlNamed("UnifiedTopCanvas")->SetBounds(0, 0, 10, 33);
+    main.ControlNamed("UnifiedTopOverlay")->SetBounds(0, 0, 10, 33);
+    main.ControlNamed("UnifiedBottomCanvas")->SetBounds(0, 0, 10, 31);
+    main.ControlNamed("UnifiedBottomOverlay")->SetBounds(0, 0, 10, 31);
+    main.ControlNamed("UnifiedMiddleOverlay")->SetBounds(0, 34, 200, 100);
+    // No search is active: the search code keeps its bar hidden then.
+    main.ControlNamed("SearchBar")->SetVisible(false);
+    main.SetWidth(1000);
+    main.SetHeight(600);
+    return main;
+}
+
+}
+
+TEST_F(MainWindowTest, SavesTheLaidOutWindowActiveInactiveAndWithItsButtonsHovered)
+{
+    auto& main = laid_out(made());
+    struct Shot {
+        const char* name;
+        bool active, hover;
+    };
+    for (const Shot shot : { Shot { "main_window_1000x600_active", true, false },
+             Shot { "main_window_1000x600_inactive", false, false },
+             Shot { "main_window_1000x600_buttons_hover", true, true } }) {
+        main.state.activity.WindowActivated = shot.active;
+        main.state.title_bar.WindowControlsHover = shot.hover;
+        main.ControlNamed("WindowControls")->Invalidate();
+        movarn::test::GuiDriver::run_pending();
+        const fw::Picture content = content_of(main);
+        EXPECT_EQ(content.Width(), 1000);
+        EXPECT_FALSE(movarn::test::save_screenshot(content, shot.name).empty());
+    }
+}
+
+TEST_F(MainWindowTest, SavesTheWindowWithItsOverlayFading)
+{
+    auto& main = laid_out(made());
+    main.state.activity.WindowActivated = true;
+    for (const int opacity : { 128, 255 }) {
+        main.SetOverlayOpacity(opacity);
+        movarn::test::GuiDriver::run_pending();
+        EXPECT_FALSE(movarn::test::save_screenshot(content_of(main), "main_window_1000x600_overlay_" + std::to_string(opacity)).empty());
+    }
 }

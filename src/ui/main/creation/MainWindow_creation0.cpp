@@ -130,6 +130,7 @@ void MainWindow::_CreateControls0()
     { // OverlayTimer
         ControlEntry& entry = create_member<fw::Timer>("OverlayTimer", "Timer");
         apply_settings<fw::Timer>(entry, []([[maybe_unused]] fw::Timer& c) {
+            c.SetPeriod(1);
         });
         bind<fw::Timer>(entry, "Action", &fw::Timer::Action, &MainWindow::OverlayTimer_Action, "OverlayTimer_Action");
     }
@@ -428,6 +429,7 @@ void MainWindow::_CreateControls0()
     { // SheetCloseTimer
         ControlEntry& entry = create_member<fw::Timer>("SheetCloseTimer", "Timer");
         apply_settings<fw::Timer>(entry, []([[maybe_unused]] fw::Timer& c) {
+            c.SetPeriod(1);
         });
         bind<fw::Timer>(entry, "Action", &fw::Timer::Action, &MainWindow::SheetCloseTimer_Action, "SheetCloseTimer_Action");
     }

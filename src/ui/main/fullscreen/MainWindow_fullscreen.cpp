@@ -25,9 +25,4 @@ bool MainWindow::FullScreenCanvas_MouseDown(int /*x*/, int /*y*/)
     return false;
 }
 
-void MainWindow::ZoomOptionTimer_Action()
-{
-    // FIXME: later
-}
-
 }

@@ -149,11 +149,6 @@ std::int32_t MainWindow::GallerySortType() const
     return state.sort.GallerySortType;
 }
 
-void MainWindow::startDragging(int /*mouse_x*/, int /*mouse_y*/)
-{
-    // FIXME: later
-}
-
 void MainWindow::WindowZoom(bool /*full_screen*/)
 {
     // FIXME: later

@@ -12,102 +12,13 @@ void MainWindow::ScrollTimer_Action()
     // FIXME: later
 }
 
-void MainWindow::OverlayTimer_Action()
-{
-    // FIXME: later
-}
-
 bool MainWindow::UnifiedTopCanvas_MouseDown(int /*x*/, int /*y*/)
 {
     // FIXME: later
     return false;
 }
 
-void MainWindow::UnifiedTopCanvas_Paint(fw::Graphics& /*g*/)
-{
-    // FIXME: later
-}
-
-void MainWindow::WindowFullScreen_MouseEnter()
-{
-    // FIXME: later
-}
-
-void MainWindow::WindowFullScreen_MouseExit()
-{
-    // FIXME: later
-}
-
-bool MainWindow::WindowFullScreen_MouseDown(int /*x*/, int /*y*/)
-{
-    // FIXME: later
-    return false;
-}
-
-void MainWindow::WindowFullScreen_MouseDrag(int /*x*/, int /*y*/)
-{
-    // FIXME: later
-}
-
-void MainWindow::WindowFullScreen_MouseUp(int /*x*/, int /*y*/)
-{
-    // FIXME: later
-}
-
-void MainWindow::WindowFullScreen_Paint(fw::Graphics& /*g*/)
-{
-    // FIXME: later
-}
-
-bool MainWindow::UnifiedBottomCanvas_MouseDown(int /*x*/, int /*y*/)
-{
-    // FIXME: later
-    return false;
-}
-
-void MainWindow::UnifiedBottomCanvas_Paint(fw::Graphics& /*g*/)
-{
-    // FIXME: later
-}
-
-bool MainWindow::SmallCanvas_MouseDown(int /*x*/, int /*y*/)
-{
-    // FIXME: later
-    return false;
-}
-
 void MainWindow::SheetCloseTimer_Action()
-{
-    // FIXME: later
-}
-
-void MainWindow::WindowControls_MouseEnter()
-{
-    // FIXME: later
-}
-
-void MainWindow::WindowControls_MouseExit()
-{
-    // FIXME: later
-}
-
-bool MainWindow::WindowControls_MouseDown(int /*x*/, int /*y*/)
-{
-    // FIXME: later
-    return false;
-}
-
-void MainWindow::WindowControls_MouseDrag(int /*x*/, int /*y*/)
-{
-    // FIXME: later
-}
-
-void MainWindow::WindowControls_MouseUp(int /*x*/, int /*y*/)
-{
-    // FIXME: later
-}
-
-void MainWindow::WindowControls_Paint(fw::Graphics& /*g*/)
 {
     // FIXME: later
 }
@@ -152,21 +63,6 @@ void MainWindow::CanceliOSButton_Action()
 }
 
 void MainWindow::OKiOSButton_Action()
-{
-    // FIXME: later
-}
-
-void MainWindow::DragTimer_Action()
-{
-    // FIXME: later
-}
-
-void MainWindow::ShakeOverlayTimer_Action()
-{
-    // FIXME: later
-}
-
-void MainWindow::RedrawTimer_Action()
 {
     // FIXME: later
 }

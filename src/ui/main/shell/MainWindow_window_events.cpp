@@ -19,26 +19,14 @@ bool MainWindow::Event_CancelClose(bool /*app_quitting*/)
     return false;
 }
 
-void MainWindow::Event_Activate()
-{
-    // FIXME: later
-    UnifiedWindow::Event_Activate();
-}
-
-void MainWindow::Event_Deactivate()
-{
-    // FIXME: later
-    UnifiedWindow::Event_Deactivate();
-}
-
 void MainWindow::Event_Resized()
 {
-    // FIXME: later
+    ResizeWindow(false);
 }
 
 void MainWindow::Event_Resizing()
 {
-    // FIXME: later
+    ResizeWindow(true);
 }
 
 }
