@@ -394,7 +394,8 @@ TEST_F(MainWindowAssetsTest, ChromeDefaultFollowsTheDesktopsWebBrowser)
     };
     const Case cases[] = {
         { fw::ApplicationInfo { "google-chrome.desktop", "Google Chrome", "" }, true },
-        { fw::ApplicationInfo { "chromium.desktop", "Chromium", "" }, true },
+        { fw::ApplicationInfo { "chromium.desktop", "Web Browser", "" }, true },
+        { fw::ApplicationInfo { "browser.desktop", "Google Chrome", "" }, true },
         { fw::ApplicationInfo { "firefox-esr.desktop", "Firefox ESR", "" }, false },
         { std::nullopt, false },
     };
@@ -515,9 +516,11 @@ TEST_F(MainWindowAssetsTest, SavesAContactSheetOfEverythingTheStartUpDraws)
     y = draw_row(g, white_rows, 4, y, dark, 20);
     y = draw_row(g,
         { assets.Disclosure1, assets.Disclosure1Pressed, assets.Disclosure2, assets.Disclosure3,
-            assets.Disclosure3Pressed, artwork::GreyStar(), artwork::GreyDot(), artwork::OrangeStar(),
-            artwork::WhiteSortArrow(), artwork::WhiteSortArrowReversed() },
+            assets.Disclosure3Pressed, artwork::GreyStar(), artwork::GreyDot(), artwork::OrangeStar() },
         4, y, light, 24);
+    y = draw_row(g,
+        { artwork::WhiteSortArrow(), artwork::WhiteSortArrowReversed(), artwork::WhiteStar(), artwork::WhiteDot() }, 4,
+        y, selection, 24);
     // The gallery frame pieces put together around a selected item.
     std::vector<fw::Picture> gallery;
     for (const fw::Picture& piece : { p.gallery_selector_top_left_fill, p.gallery_selector_top_right_fill,
