@@ -14,7 +14,8 @@ namespace {
 
 using Accessor = std::shared_ptr<fw::Picture> (model::SidebarArtwork::*)();
 
-// In the order the pictures are compared; the first match decides.
+// In the order the pictures are compared; the first match decides. The
+// first picture of an icon is the one its menu icon is made from.
 constexpr std::pair<Accessor, MenuIcon> kIconOfPicture[] = {
     { &model::SidebarArtwork::PlaylistIcon, MenuIcon::icon_mbs_playlist },
     { &model::SidebarArtwork::FolderIcon, MenuIcon::icon_mbs_folder },
@@ -34,10 +35,10 @@ constexpr std::pair<Accessor, MenuIcon> kIconOfPicture[] = {
     { &model::SidebarArtwork::RecentImportsIcon, MenuIcon::icon_mbs_updates },
     { &model::SidebarArtwork::SharedLockedPlaylistIcon, MenuIcon::icon_mbs_locked_playlist },
     { &model::SidebarArtwork::SharingSmallIcon, MenuIcon::icon_mbs_sharing },
-    { &model::SidebarArtwork::TrashIcon, MenuIcon::icon_mbs_trash },
     { &model::SidebarArtwork::TrashIconYosemite, MenuIcon::icon_mbs_trash },
-    { &model::SidebarArtwork::FullTrashIcon, MenuIcon::icon_mbs_full_trash },
+    { &model::SidebarArtwork::TrashIcon, MenuIcon::icon_mbs_trash },
     { &model::SidebarArtwork::FullTrashIconYosemite, MenuIcon::icon_mbs_full_trash },
+    { &model::SidebarArtwork::FullTrashIcon, MenuIcon::icon_mbs_full_trash },
     { &model::SidebarArtwork::AuthorsIcon, MenuIcon::icon_mbs_authors },
     { &model::SidebarArtwork::AlbumsIcon, MenuIcon::icon_mbs_albums },
     { &model::SidebarArtwork::GenresIcon, MenuIcon::icon_mbs_genres },
@@ -63,6 +64,16 @@ MenuIcon get_playlist_icon_mbs(std::int32_t index)
             return icon;
     }
     return MenuIcon::icon_mbs_playlist;
+}
+
+std::shared_ptr<fw::Picture> sidebar_picture_of(MenuIcon icon)
+{
+    model::SidebarArtwork& artwork = model::sidebar_artwork();
+    for (const auto& [accessor, its_icon] : kIconOfPicture) {
+        if (its_icon == icon)
+            return (artwork.*accessor)();
+    }
+    return nullptr;
 }
 
 }

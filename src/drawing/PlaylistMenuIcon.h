@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+
+namespace fw {
+class Picture;
+}
 
 namespace movarn::Variables {
 
@@ -36,11 +42,16 @@ enum class MenuIcon {
     icon_mbs_missing,
     icon_mbs_other,
 };
+inline constexpr std::size_t menu_icon_count = static_cast<std::size_t>(MenuIcon::icon_mbs_other) + 1;
 
 // The menu icon of the sidebar row at the index: the row's picture is the
 // interface picture of its kind (compared by identity); a row with any other
 // picture, or none, gets the playlist icon. Raises fw::OutOfBoundsException
 // for an index outside the rows.
 [[nodiscard]] MenuIcon get_playlist_icon_mbs(std::int32_t index);
+
+// The sidebar picture whose rows get the icon (for the trash pair the
+// newer-style one); nullptr while no sidebar artwork is installed.
+[[nodiscard]] std::shared_ptr<fw::Picture> sidebar_picture_of(MenuIcon icon);
 
 }

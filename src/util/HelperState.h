@@ -24,6 +24,9 @@ struct HelperState {
     // Whether the graphite variants of the artwork show: off until desktop
     // integration reads the desktop's setting.
     bool AppleGraphite { false };
+    // Whether a double click on a window's title bar minimises it: off until
+    // desktop integration reads the desktop's setting.
+    bool AppleDoubleClickMinimize { false };
     // Whether scrolling to a far place animates: on until desktop
     // integration reads the desktop's animation setting.
     bool AppleSmoothScroll { true };

@@ -37,6 +37,7 @@ using InternetHeaders = std::vector<std::pair<std::string, std::string>>;
 namespace movarn::ui {
 
 class CarbonMenuItem;
+class FocusEditField;
 struct FakeComboBox_MenuItem;
 
 // The program's one main window. It builds itself in its constructor: the
@@ -98,6 +99,19 @@ public:
     void _CreateControls3();
     void _CreateControls4();
     void AddMenuHandlers(fw::Window& window);
+
+    // Start-up: the pictures, texts, places and values the window draws
+    // and consults, made once per run before any library is loaded. Sets
+    // Variables::start_assets().Opening at its very end; an error leaves it
+    // at once.
+    void BeginProgram();
+    // The info pane's name field, and the inline editor in use (the
+    // multi-line one while the field being edited wraps).
+    [[nodiscard]] FocusEditField& NameField() const;
+    [[nodiscard]] FocusEditField& NameField2() const;
+    // The framed look of an editable field, and the soft shadow under it.
+    void DrawShadowField(fw::Graphics& g, int left, int top, int width, int height);
+    void DrawShadow(fw::Graphics& g, fw::Color colour, int start, int step, int x, int y, int width, int height);
 
     // The window's own events that the framework has no hook for.
     void Event_Resizing();
@@ -588,6 +602,15 @@ private:
     template <class T, class Signature, class Owner, class Method>
     void bind(ControlEntry& entry, std::string_view event, fw::Event<Signature> Owner::*member, Method method,
         std::string_view method_name);
+
+    // The stretches of BeginProgram.
+    void make_rating_pictures();
+    void set_toolbar_pictures();
+    void make_window_pictures();
+    void place_at_start();
+    void start_values();
+    void make_menu_icons();
+    void make_gallery_pieces();
 
     void install_services();
     void leave_services();

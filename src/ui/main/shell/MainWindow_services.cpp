@@ -37,8 +37,7 @@ void MainWindow::UpdateSidebar(std::span<const std::int32_t> /*changed_videos*/,
 
 bool MainWindow::ChromeDefault() const
 {
-    // FIXME: later
-    return false;
+    return state.activity.ChromeDefault;
 }
 
 std::int32_t MainWindow::indexNum() const
