@@ -490,6 +490,12 @@ public:
 
     [[nodiscard]] fw::Color PLAYBACK_COLOR() override;
 
+    // Start-up and shutdown: the list of libraries, the preferences.
+    void LoadLibraryData();
+    [[nodiscard]] std::string GetUserFirstName() const;
+    void LoadPreferences();
+    void SavePreferences();
+
 protected:
     void Event_Open() override;
     void Event_Close() override;
