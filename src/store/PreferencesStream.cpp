@@ -136,8 +136,11 @@ void PreferencesStream::read_main_head(PreferencesValues& values)
     window.InfoControlOffset = in.ReadInt32();
     window.ControlOffsetX = in.ReadInt32();
     window.InfoView = in.ReadInt8();
-    if (window.InfoView == 1)
+    // The older, smaller pane opens as today's at its smallest.
+    if (window.InfoView == 1) {
         window.InfoView = 2;
+        window.InfoControlOffset = -40;
+    }
     (void)readBooleanByte();
     window.InfoPaneEnlarged = true;
     window.MovPositionRemaining = readBooleanByte();

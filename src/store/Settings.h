@@ -11,7 +11,10 @@
 // The program-wide settings that the preferences file keeps and that no
 // lower layer holds: display switches, playback, batch rename, the export
 // window, warnings, software update and private folders. Their initial
-// values are the start-up defaults. The view switches, the sidebar
+// values are the start-up defaults, except those that depend on the run,
+// which the start-up sets before the preferences are read: the last update
+// check (now), the export settings window's place (on the main screen) and
+// the program for playback ("Movarn"). The view switches, the sidebar
 // categories and the version number live with the data model
 // (Variables::state()).
 namespace movarn::Variables {

@@ -361,6 +361,9 @@ TEST(PreferencesStream, MainHeadGroupsAndOlderVersions)
         values.settings.NewScrollers = false;
         ASSERT_TRUE(read(pref(2, file_header(6.3, c.version) + main_head(100, c.info_view, true, c.groups)), values)) << c.name;
         EXPECT_EQ(values.window.InfoView, c.expected_info_view) << c.name;
+        if (c.info_view == 1) {
+            EXPECT_EQ(values.window.InfoControlOffset, -40) << c.name;
+        }
         EXPECT_EQ(values.settings.ShowPlaylistSize, c.playlist_size) << c.name;
         EXPECT_EQ(values.settings.GrayIcons, c.gray_icons) << c.name;
         EXPECT_EQ(values.settings.NewScrollers, c.groups >= 2) << c.name;

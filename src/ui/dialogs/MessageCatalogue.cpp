@@ -39,6 +39,12 @@ std::string damaged_library_body()
         + " and the library has been started again.";
 }
 
+std::string damaged_library_list_body()
+{
+    return "Movarn could not read its list of video libraries. It has been kept as " + quoted_file_name()
+        + " and a new library has been started.";
+}
+
 std::string damaged_library_recovered_body()
 {
     return "Movarn could not read this library's file and has kept it as " + quoted_file_name()
@@ -142,6 +148,11 @@ const std::array entries {
         .key = "damaged library",
         .title = "Damaged library",
         .make_body = damaged_library_body,
+    },
+    MessageEntry {
+        .key = "damaged library list",
+        .title = "Damaged library list",
+        .make_body = damaged_library_list_body,
     },
     MessageEntry {
         .key = "damaged library recovered",

@@ -579,6 +579,12 @@ public:
 
     [[nodiscard]] std::vector<std::shared_ptr<CarbonMenuItem>> library_items() override;
 
+    // Start-up and shutdown: the list of libraries, the preferences.
+    void LoadLibraryData();
+    [[nodiscard]] std::string GetUserFirstName() const;
+    void LoadPreferences();
+    void SavePreferences();
+
 protected:
     void Event_Open() override;
     void Event_Close() override;

@@ -318,6 +318,7 @@ TEST_F(ErrorWindowTest, TheLibraryStoresNoticesNameTheirFileAndOfferOKAlone)
         { "damaged library", "Damaged library", "Movarn Library (damaged 2026-12-17 10-00-00)" },
         { "damaged library recovered", "Damaged library recovered", "Movarn Library (damaged 2026-12-17 10-00-01)" },
         { "damaged library not set aside", "Damaged library", "/home/user/Movarn/Data/Movarn Library" },
+        { "damaged library list", "Damaged library list", "Movarn Libraries (damaged 2026-12-17 10-00-02)" },
         { "library not saved", "Library not saved", "Holidays" },
         { "library not found", "Library not found", "Archive" },
     };

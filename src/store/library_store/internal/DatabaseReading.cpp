@@ -1,18 +1,14 @@
 #include "store/library_store/internal/DatabaseReading.h"
 
-#include "core/FileManagement.h"
 #include "framework/base/Log.h"
 #include "framework/files/FileReplacement.h"
-#include "framework/time/Date.h"
 #include "model/ModelState.h"
+#include "store/DamagedFiles.h"
 #include "store/DatabaseStream.h"
 #include "store/MessageServices.h"
 #include "store/RepairDatabase.h"
 #include "store/library_store/LibraryDatabase.h"
 #include "store/library_store/NewLibraryRows.h"
-
-#include <cstdio>
-#include <cstring>
 
 namespace movarn::store {
 
@@ -43,35 +39,6 @@ bool read_from(const fw::FolderItem& file)
     return read;
 }
 
-// "Movarn Library (damaged 2024-05-01 13-45-07)"; digits and dashes only,
-// so the name has no extension.
-std::string damaged_name()
-{
-    const fw::Date now;
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d-%02d-%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
-        now.Minute(), now.Second());
-    return std::string(kLibraryDatabaseName) + " (damaged " + stamp + ")";
-}
-
-// Moves the file aside within its folder; answers its new name.
-std::optional<std::string> keep_aside(const fw::FolderItem& file)
-{
-    const auto folder = file.Parent();
-    if (!folder)
-        return std::nullopt;
-    const std::string name = FileManagement::make_file_name_unique(*folder, damaged_name(), nullptr);
-    fw::FolderItem moving = file;
-    if (!moving.SetName(name)) {
-        fw::log(fw::LogLevel::Error, kCategory,
-            "cannot set aside " + file.NativePath() + ": " + std::strerror(moving.LastErrorCode()));
-        return std::nullopt;
-    }
-    if (const auto synced = fw::sync_to_disk(*folder); !synced.ok())
-        fw::log(fw::LogLevel::Warn, kCategory, synced.error().message);
-    return name;
-}
-
 }
 
 void read_library_database(const std::optional<fw::FolderItem>& data_folder)
@@ -87,7 +54,7 @@ void read_library_database(const std::optional<fw::FolderItem>& data_folder)
 
     std::optional<std::string> kept_aside;
     if (present) {
-        kept_aside = keep_aside(*file);
+        kept_aside = keep_damaged_file_aside(*file, kLibraryDatabaseName);
         if (!kept_aside) {
             Variables::state().damaged_library_in_place = true;
             store::messages().ShowMessage("damaged library not set aside", file->NativePath());

@@ -70,11 +70,6 @@ void MainWindow::UpdateScrollBar()
     // FIXME: later
 }
 
-void MainWindow::QuitPart1()
-{
-    // FIXME: later
-}
-
 void MainWindow::LoadPart1()
 {
     // FIXME: later

@@ -317,7 +317,7 @@ void MainWindow::start_values()
     date_editor.SetLeft(date_editor.Left() + 1);
     control_as<FixedCanvas>("MovieOverlayCanvas").SetLeft(196);
     // The selection colour, which the browser's painting takes from the desktop.
-    state.activity.OldListColor = fw::HighlightColor();
+    state.activity.OldListColor = GetListColor();
     assets.PrefsCanUpdate = true;
     NameField2().SetTop(kFarParked);
 
