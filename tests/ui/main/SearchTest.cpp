@@ -24,8 +24,9 @@ class SearchTest : public MainWindowTest {
 protected:
     SearchTest()
     {
-        install_unowned<model::SidebarServices>(sidebar);
         made();
+        // After the window, whose own sidebar installs itself when made.
+        install_unowned<model::SidebarServices>(sidebar);
         LibraryRows::add_video("Beach Party");
         LibraryRows::add_video("City").locations = { model::FileLocation(std::string("/home/x/beach.mp4")),
             model::FileLocation(std::string("/other/sea.mp4")) };

@@ -130,6 +130,8 @@ protected:
     SortCommandTest()
     {
         made();
+        // The window's own sidebar installed itself: show the test's row again.
+        install_unowned<model::SidebarServices>(sidebar);
         ui::carbon_menu_bar().initialize();
         for (const auto& [name, rating] : std::vector<std::pair<std::string, std::int32_t>> {
                  { "a", 3 }, { "b", 1 }, { "c", 3 }, { "d", 2 } })
