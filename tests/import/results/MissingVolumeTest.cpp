@@ -3,6 +3,7 @@
 // a save and a load, and once the volume is back they are found again and
 // nothing is imported twice.
 #include "FakeHelpers.h"
+#include "ImportBatchTest.h"
 #include "framework/files/Volume.h"
 #include "framework/time/Clock.h"
 #include "import/coordinator/ImportManager.h"
@@ -12,12 +13,10 @@
 #include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
 #include "store/library_store/LibraryDatabase.h"
-#include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 
 namespace movarn::test {
@@ -74,12 +73,7 @@ protected:
         import::ImportManager manager;
         manager.updater_processes = std::make_shared<FakeHelpers>();
         manager.import_items({ folder }, import::import_source::library_update);
-        manager.SetEnabled(false);
-        manager.run();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while ((manager.file_processor->processing || manager.folder_processor->processing)
-            && std::chrono::steady_clock::now() < deadline)
-            let_time_pass(clock, 5);
+        run_workers_to_the_end(manager, clock);
         EXPECT_FALSE(manager.file_processor->processing || manager.folder_processor->processing);
         std::vector<std::string> queued;
         for (const auto& node : manager.pending)

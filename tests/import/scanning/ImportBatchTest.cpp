@@ -2,7 +2,9 @@
 
 #include "core/Core_Carbon.h"
 #include "store/library_store/LibraryFolders.h"
+#include "support/EventLoop.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -98,6 +100,16 @@ void ImportBatchTest::workers_done()
 {
     manager->folder_processor->processing = false;
     manager->file_processor->processing = false;
+}
+
+void run_workers_to_the_end(import::ImportManager& manager, fw::ManualClock& clock)
+{
+    manager.SetEnabled(false);
+    manager.run();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((manager.file_processor->processing || manager.folder_processor->processing)
+        && std::chrono::steady_clock::now() < deadline)
+        let_time_pass(clock, 5);
 }
 
 }

@@ -76,4 +76,8 @@ protected:
     std::vector<Progress> progress;
 };
 
+// Runs the workers of a coordinator that is switched off (no ticks) until
+// both have finished, for at most 20 seconds.
+void run_workers_to_the_end(import::ImportManager& manager, fw::ManualClock& clock);
+
 }

@@ -4,11 +4,9 @@
 #include "model/ModelState.h"
 #include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
-#include "support/EventLoop.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 
 using namespace movarn;
@@ -75,12 +73,7 @@ protected:
             index->results.push_back({ file.NativePath(), file.Name(), 30'000, 1 });
         manager->file_processor->search_index = index;
         manager->import_items({ item("Data", "indexed") }, source);
-        manager->SetEnabled(false);
-        manager->run();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while ((manager->file_processor->processing || manager->folder_processor->processing)
-            && std::chrono::steady_clock::now() < deadline)
-            test::let_time_pass(clock, 5);
+        test::run_workers_to_the_end(*manager, clock);
         std::vector<std::string> paths;
         for (const auto& node : manager->pending)
             paths.push_back(node.slot.path);

@@ -1,10 +1,7 @@
 #include "FakeSearchIndex.h"
 #include "ImportBatchTest.h"
-#include "support/EventLoop.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
 
 using movarn::test::ImportBatchTest;
 using namespace movarn;
@@ -28,12 +25,7 @@ TEST_F(SearchStage, ACoveredFolderIsSearchedInsteadOfWalked)
     };
     manager->file_processor->search_index = index;
     manager->import_items({ item("Data", "indexed"), item("Data", "plain") }, 1);
-    manager->SetEnabled(false);
-    manager->run();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while ((manager->file_processor->processing || manager->folder_processor->processing)
-        && std::chrono::steady_clock::now() < deadline)
-        test::let_time_pass(clock, 5);
+    test::run_workers_to_the_end(*manager, clock);
     ASSERT_FALSE(manager->folder_processor->processing);
     EXPECT_EQ(index->asked, (std::vector<std::string> { index->covered }));
     std::vector<std::string> paths;
