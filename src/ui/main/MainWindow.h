@@ -229,6 +229,9 @@ public:
     void ResizeCanvas2_MouseEnter();
     void SidebarShadow_Paint(fw::Graphics& g);
     void SidebarCloseTimer_Action();
+    // Fits the sidebar's scroll bar to its content; refresh redraws the bar
+    // at once.
+    void UpdateScrollBar(bool refresh);
 
     // Adding videos and online addresses.
     bool OpenPanel1_AcceptFSRef(const fw::FolderItem& item);
