@@ -1,5 +1,6 @@
 #include "RebuildFixture.h"
 
+#include "framework/base/Exceptions.h"
 #include "framework/gui/Rectangle.h"
 #include "framework/gui/ScrollBar.h"
 #include "store/Settings.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,12 @@ public:
     {
         steps.push_back("values " + std::to_string(group.code));
     }
-    void RemoveEmptyDateRows(ui::SidebarRebuild& /*rebuild*/) override { steps.emplace_back("empty dates"); }
+    void RemoveEmptyDateRows(ui::SidebarRebuild& /*rebuild*/) override
+    {
+        steps.emplace_back("empty dates");
+        if (on_empty_dates)
+            on_empty_dates();
+    }
     void RemoveEmptyValueRows(ui::SidebarRebuild& /*rebuild*/, ui::SidebarValueGroup& group) override
     {
         steps.push_back("empty values " + std::to_string(group.code));
@@ -38,6 +45,7 @@ public:
 
     std::vector<std::string> steps;
     std::int32_t new_row { -1 };
+    std::function<void()> on_empty_dates;
 };
 
 class SidebarRebuildTest : public RebuildTest {
@@ -187,6 +195,24 @@ TEST_F(SidebarRebuildTest, TheCodesChooseTheDateAndValueSteps)
         rebuild({}, c.codes);
         EXPECT_EQ(groups.steps, c.steps) << ::testing::PrintToString(c.codes);
     }
+}
+
+TEST_F(SidebarRebuildTest, AFailingStepLeavesTheBrowserRedrawing)
+{
+    make_fixed_rows();
+    ui::BrowserLayoutState& browser = window->state.browser;
+    browser.CanUpdate = true;
+    browser.MainCanvas_can_update = 1;
+    groups.on_empty_dates = [&browser] {
+        ++browser.MainCanvas_can_update;
+        browser.CanUpdate = false;
+        throw fw::OutOfBoundsException("no such row");
+    };
+
+    EXPECT_THROW(rebuild({}, { 2 }), fw::OutOfBoundsException);
+
+    EXPECT_EQ(browser.MainCanvas_can_update, 1);
+    EXPECT_TRUE(browser.CanUpdate);
 }
 
 TEST_F(SidebarRebuildTest, HidingTheSelectedRowSelectsTheLibraryRow)

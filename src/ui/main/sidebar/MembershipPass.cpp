@@ -165,9 +165,9 @@ void MembershipPass::place_dependent_rows()
 // A dependent row goes directly after the named row visited last, so that
 // every row it names has its final list by its turn. Dependent rows it
 // names are placed first; one that is still being placed (the row itself,
-// or a ring of rows naming each other) cannot be waited for and is read as
-// it stands. A named row that has no turn (gone, the library row, the
-// Trash, another computer's playlist) puts it first.
+// or a ring of rows naming each other) is not in the walk yet, cannot be
+// waited for and is read as it stands. A named row that has no turn (gone,
+// the library row, the Trash, another computer's playlist) puts it first.
 void MembershipPass::place_dependent_row(std::int32_t position, std::vector<std::int8_t>& placing)
 {
     placing[static_cast<std::size_t>(position)] = kBeingPlaced;
@@ -178,8 +178,6 @@ void MembershipPass::place_dependent_row(std::int32_t position, std::vector<std:
     }
     std::size_t after = 0;
     for (const std::int32_t other : named) {
-        if (placing[static_cast<std::size_t>(other)] == kBeingPlaced)
-            continue;
         const auto found = std::find(m_walk.begin(), m_walk.end(), other);
         if (found != m_walk.end())
             after = std::max(after, static_cast<std::size_t>(found - m_walk.begin()));
