@@ -1,7 +1,12 @@
 #include "RebuildFixture.h"
 
+#include "drawing/PictureTextMeasure.h"
 #include "framework/base/Exceptions.h"
+#include "framework/gui/Picture.h"
 #include "model/FileLocation.h"
+#include "model/SidebarArtwork.h"
+#include "support/gui/GuiDriver.h"
+#include "ui/artwork/CatalogueSidebarArtwork.h"
 #include "ui/main/sidebar/SmartLimit.h"
 
 #include <gtest/gtest.h>
@@ -240,6 +245,42 @@ TEST_F(AutomaticRowsTest, RecentImportsShowByTheirCountAndSetting)
         for (int rank = 1; rank <= 10; ++rank)
             EXPECT_EQ(row(updates + rank).itemNums.size(), 1U) << rank;
     }
+}
+
+TEST_F(AutomaticRowsTest, ASmallLibraryAfterAFullRebuild)
+{
+    fw::program_context().install<core::TextWidthMeasure>(std::make_shared<drawing::PictureTextMeasure>());
+    const auto art = std::make_shared<artwork::CatalogueSidebarArtwork>();
+    fw::program_context().install<model::SidebarArtwork>(art);
+    library().pic = art->MovieLibrary();
+    rows().back()->pic = art->TrashIcon();
+    add_videos(6);
+    for (std::int32_t i = 0; i < 6; ++i) {
+        model::MovieObject& movie = *library().itemMovs[static_cast<std::size_t>(i)];
+        movie.batchImportNum = i / 2 + 1;
+        movie.date_added = 3'800'000'000.0 + 3600.0 * i;
+    }
+    library().itemMovs[1]->locations.resize(2);
+    Variables::State& globals = Variables::state();
+    globals.globalBatchImportNum = 3;
+    globals.NumRecentImports = 2;
+    globals.ShowUnsupportedFolder = 1;
+    make_fixed_rows();
+
+    full_rebuild();
+    list().setTextSize(11);
+    list().setListIndex(globals.DuplicatesFolder->index());
+    list().update();
+    const fw::Picture shot = list().capture();
+
+    const std::int32_t updates = globals.ImportsFolder->index();
+    EXPECT_EQ(shown_recent_rows(), (std::vector<int> { 1, 2 }));
+    EXPECT_TRUE(row(updates).visible);
+    EXPECT_EQ(globals.DuplicatesFolder->itemNums, (Numbers { 1 }));
+    EXPECT_TRUE(globals.DuplicatesFolder->visible);
+    EXPECT_FALSE(globals.MissingFolder->visible);
+    EXPECT_TRUE(globals.UnsupportedFolder->visible);
+    EXPECT_FALSE(save_screenshot(shot, "sidebar_automatic_rows").empty());
 }
 
 }

@@ -9,6 +9,8 @@
 #include "ui/main/sidebar/SidebarGroupSteps.h"
 #include "ui/main/sidebar/SidebarRebuild.h"
 
+#include <exception>
+
 namespace movarn::ui {
 
 namespace {
@@ -50,17 +52,47 @@ bool expand_with_ancestors(std::int32_t position)
     return true;
 }
 
+// Puts the browser's redraw hold and CanUpdate back as they were when a
+// step (or the switch to a row that a step selects) fails, so that an error
+// never leaves the browser frozen.
+class RedrawRelease {
+public:
+    explicit RedrawRelease(BrowserLayoutState& browser)
+        : m_browser(browser)
+        , m_hold(browser.MainCanvas_can_update)
+        , m_can_update(browser.CanUpdate)
+        , m_errors(std::uncaught_exceptions())
+    {
+    }
+    ~RedrawRelease()
+    {
+        if (std::uncaught_exceptions() > m_errors) {
+            m_browser.MainCanvas_can_update = m_hold;
+            m_browser.CanUpdate = m_can_update;
+        }
+    }
+    RedrawRelease(const RedrawRelease&) = delete;
+    RedrawRelease& operator=(const RedrawRelease&) = delete;
+
+private:
+    BrowserLayoutState& m_browser;
+    std::int32_t m_hold;
+    bool m_can_update;
+    int m_errors;
+};
+
 }
 
 // The sidebar rebuild. The codes say which attributes of the videos
 // changed, so that only the steps they feed run: the date rows (2), the
 // value groups (their codes), the Duplicates, Missing and Other rows (13,
 // 51, 52) and, on a full rebuild, the recent imports. The membership pass
-// and the refresh always run. An error in a step ends the rebuild there;
-// what the steps before it changed stays.
+// and the refresh always run. An error in a step ends the rebuild there and
+// goes on to the caller; what the steps before it changed stays.
 void MainWindow::UpdateSidebar(std::span<const std::int32_t> changed_videos,
     std::span<const std::int32_t> changed_rule_codes, std::int32_t smart_row)
 {
+    const RedrawRelease release(state.browser);
     SidebarRebuild rebuild(changed_videos, changed_rule_codes, smart_row);
     auto& list = control_as<MainSidebar>("ListBox1");
     SidebarGroupSteps& groups = sidebar_group_steps();
