@@ -268,6 +268,8 @@ TEST_F(AutomaticRowsTest, ASmallLibraryAfterAFullRebuild)
     make_fixed_rows();
 
     full_rebuild();
+    globals.ImportsFolder->expanded = true;
+    list().reload();
     list().setTextSize(11);
     list().setListIndex(globals.DuplicatesFolder->index());
     list().update();
