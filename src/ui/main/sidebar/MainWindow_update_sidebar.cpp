@@ -109,6 +109,8 @@ void MainWindow::UpdateSidebar(std::span<const std::int32_t> changed_videos,
 
     if (rebuild.changes.changed(kDateChanged))
         groups.RemoveEmptyDateRows(rebuild);
+    // From the value rows' removal on, only rows hidden by the later steps
+    // move the selection to the library row.
     rebuild.selection_lost = false;
     for (SidebarValueGroup& group : rebuild.value_groups) {
         if (group_changed(rebuild, group))
