@@ -1,5 +1,7 @@
 #include "MainWindowTest.h"
 
+#include "support/gui/GuiDriver.h"
+
 #include "framework/base/Exceptions.h"
 #include "framework/gui/Picture.h"
 #include "util/HelperState.h"
@@ -336,6 +338,11 @@ TEST_F(SidebarSwitchTest, SharedModeKeepsTheWindowsSetAndCopiesThePreviousRowsCo
     list().forceSetListIndex(kPlaylistB);
     ASSERT_EQ(window->state.list_view.ListBoxHeadings.size(), 1U) << "the same row again copies nothing";
     EXPECT_EQ(window->state.list_view.ListBoxHeadings[0].type, 8);
+
+    row(kPlaylistA).list_headings = { ListBoxHeading(10, 300, true) };
+    EXPECT_EQ(window->ApplyViewSettings(kPlaylistB, kPlaylistA), 2);
+    ASSERT_EQ(window->state.list_view.ListBoxHeadings.size(), 1U) << "the window shows the copies";
+    EXPECT_EQ(window->state.list_view.ListBoxHeadings[0].type, 10);
 }
 
 TEST_F(SidebarSwitchTest, AFirstSelectionAppliesTheRowsOwnSetEvenInSharedMode)
@@ -620,6 +627,17 @@ TEST_F(SidebarRowBackgroundTest, TheSelectionIsAGradientInTheInactiveOrTheHighli
         EXPECT_EQ(picture.Pixel(0, kBottom - 1), c.bottom_line);
         EXPECT_EQ(picture.Pixel(90, kBottom), fw::RGB(255, 255, 255)) << "the next row is left alone";
     }
+}
+
+TEST_F(SidebarRowBackgroundTest, TheChosenRowShowsSelectedInTheSidebar)
+{
+    window->state.activity.WindowActivated = true;
+    list().hasFocus = true;
+    list().SetHeight(260);
+    choose(kPlaylistB);
+    const fw::Picture picture = list().capture();
+    EXPECT_EQ(picture.Pixel(2, list().selected_row_top + 8), fw::RGB(181 + 25 - 3 * 8, 213 + 25 - 3 * 8, 255));
+    EXPECT_FALSE(save_screenshot(picture, "sidebar_switch_selection").empty());
 }
 
 TEST_F(SidebarRowBackgroundTest, WithoutASelectionNothingIsPainted)
