@@ -169,6 +169,8 @@ struct State {
     // The current library was switched and the connected computers have not
     // been told yet.
     bool sharing_library_switched { false };
+    // A shared video the player holds apart from the shown list; nil when none.
+    std::shared_ptr<model::MovieObject> SharedMovieObject;
 };
 
 }

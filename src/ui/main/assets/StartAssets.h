@@ -1,10 +1,12 @@
 #pragma once
 
 #include "drawing/PlaylistMenuIcon.h"
+#include "framework/gui/Color.h"
 #include "framework/gui/Picture.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace movarn::Variables {
 
@@ -56,6 +58,20 @@ struct StartAssets {
     // The main window is starting up: set at the end of BeginProgram,
     // cleared when the window's loading ends
     bool Opening { false };
+
+    // The reordering drag window is moving the sidebar's selection along
+    // with the row it moved: the window is not switched to it again
+    bool DraggedPlaylist { false };
+    // What is being dragged: "thumbnails" while videos are
+    std::string DragType;
+    // Ticks of the drag timer spent over the same sidebar row
+    std::int32_t SpringLoadedTime { 0 };
+    // The row that would become the parent of the dropped items; -1 the top level
+    std::int32_t currentInsertParent { -1 };
+    // The colour of the sidebar's selection as last painted (active or inactive)
+    fw::Color MainListBoxSelectedColor;
+    // The colour behind the browser's videos
+    fw::Color BackgroundColor;
 };
 
 // The start assets in the program context.

@@ -142,4 +142,9 @@ bool MainWindow::ResizeCanvas_MouseDown(int /*x*/, int /*y*/)
     return false;
 }
 
+void MainWindow::CancelEditingTimer()
+{
+    // FIXME: later
+}
+
 }
