@@ -99,6 +99,9 @@ public:
 
     // Handles what is pending: toolkit events and one pass of the loop.
     static void run_pending();
+    // The window manager puts the window in that state by itself (a
+    // shortcut, tiling), as it reports it to the program.
+    static void window_manager_sets_state(fw::Window& window, fw::WindowState state, int screen = 0);
 
 private:
     class PopupWatcher;
