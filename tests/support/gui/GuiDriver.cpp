@@ -175,6 +175,12 @@ void GuiDriver::run_pending()
     movarn::test::run_pending();
 }
 
+void GuiDriver::desktop_resizes(fw::Window& window, int width, int height)
+{
+    auto& peer = fw::backend::WindowAccess::peer(window);
+    peer.widget->resize(width, height + peer.content_top());
+}
+
 void GuiDriver::window_manager_sets_state(fw::Window& window, fw::WindowState state, int screen)
 {
     fw::backend::WindowAccess::peer(window).state_changed_by_desktop(state, screen);
