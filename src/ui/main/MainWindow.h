@@ -183,8 +183,8 @@ public:
     // titleBarHeight); ties go to the higher index.
     [[nodiscard]] int withinScreen() const;
     static constexpr int titleBarHeight = 6;
-    // Full screen is the window manager's full-screen state, not the
-    // window's own framing of a screen.
+    // Whether full screen is the window manager's full-screen state rather
+    // than the window's own framing of the screen.
     [[nodiscard]] bool ShouldUseNativeFullScreen() const;
     void FullScreenMouseTimer_Action();
     void FullScreenSlideTimer_Action();

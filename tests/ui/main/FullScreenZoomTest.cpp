@@ -313,3 +313,35 @@ TEST_F(FullScreenZoomTest, AMoveTheWindowManagerTakesEndsThePress)
 }
 
 }
+
+namespace {
+
+TEST_F(FullScreenZoomTest, TheWatchFullScreenButtonHandsTheFocusBackToItsArea)
+{
+    struct Case {
+        bool player;
+        int focus_on;
+        const char* focused;
+    };
+    const Case cases[] = {
+        { true, 0, "MovieCanvas" },
+        { false, 1, "MainCanvas" },
+        { false, 0, "ListBox1" },
+        { false, 2, nullptr },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focus_on);
+        window->ControlNamed("BackButton")->SetVisible(c.player);
+        window->ControlNamed("MovieCanvas")->SetVisible(c.player);
+        window->state.activity.FocusOn = c.focus_on;
+        window->ControlNamed("SearchField")->SetFocus();
+        EXPECT_FALSE(window->FullScreenCanvas_MouseDown(5, 5));
+        const fw::Control* focus = window->Focus();
+        if (c.focused)
+            EXPECT_EQ(focus, window->ControlNamed(c.focused));
+        else
+            EXPECT_EQ(focus, nullptr);
+    }
+}
+
+}
