@@ -32,6 +32,10 @@ inline constexpr int Right = 4;
 inline constexpr int Bottom = 8;
 }
 
+// A window's state on the desktop: its own frame, maximised to the
+// available area of its screen, or covering a whole screen.
+enum class WindowState { Normal, Maximized, FullScreen };
+
 // The modifier keys held now. Mac names: command is Ctrl here, option is
 // Alt and control is Meta.
 struct ModifierKeys {
@@ -62,6 +66,9 @@ public:
     // Whether a compositor blends windows with what lies below them, so
     // that a window can have transparent pixels.
     [[nodiscard]] virtual bool compositing() const = 0;
+    // The longest time between the two presses of a double click, in
+    // milliseconds.
+    [[nodiscard]] virtual int double_click_interval() const = 0;
 
     // What the program asks the desktop to do.
     virtual void beep() const = 0;
@@ -73,6 +80,14 @@ public:
     // (window_edge bits) while the pressed button is held, so that its
     // snapping and tiling take part.
     virtual void start_system_resize(const Window& window, int edges) const = 0;
+    // Lets the window manager move the window while the pressed button is
+    // held, so that its snapping and tiling take part. False when it
+    // refuses (no window manager, the offscreen platform): the program
+    // then moves the window itself.
+    virtual bool start_system_move(const Window& window) const = 0;
+    // Asks the window manager to put the window in that state; full screen
+    // covers the screen of that index (see screens()).
+    virtual void set_window_state(const Window& window, WindowState state, int screen) const = 0;
 };
 
 // The desktop in use: the real one unless a test installed another with

@@ -237,6 +237,35 @@ bool Window::IsMinimized() const
     return m_peer->widget->isMinimized();
 }
 
+void Window::SetMaximized(bool maximized)
+{
+    auto& peer = *m_peer;
+    if (maximized)
+        peer.change_state(WindowState::Maximized, peer.full_screen_screen);
+    else if (peer.state == WindowState::Maximized)
+        peer.change_state(WindowState::Normal, peer.full_screen_screen);
+}
+
+bool Window::IsMaximized() const { return m_peer->state == WindowState::Maximized; }
+
+void Window::SetFullScreen(bool full_screen, int screen)
+{
+    auto& peer = *m_peer;
+    if (full_screen)
+        peer.change_state(WindowState::FullScreen, screen);
+    else if (peer.state == WindowState::FullScreen)
+        peer.change_state(WindowState::Normal, peer.full_screen_screen);
+}
+
+bool Window::IsFullScreen() const { return m_peer->state == WindowState::FullScreen; }
+
+int Window::FullScreenScreen() const { return m_peer->full_screen_screen; }
+
+bool Window::start_system_move()
+{
+    return desktop().start_system_move(*this);
+}
+
 void Window::Close()
 {
     auto& peer = *m_peer;
@@ -365,6 +394,8 @@ void Window::Event_Deactivate() { Deactivate(); }
 void Window::Event_Paint(Graphics& g) { Paint(g); }
 void Window::Event_Moved() { Moved(); }
 void Window::Event_Resized() { Resized(); }
+void Window::Event_Resizing() { Resizing(); }
+void Window::Event_StateChanged() { StateChanged(); }
 void Window::Event_EnableMenuItems() { EnableMenuItems(); }
 bool Window::Event_KeyDown(const std::string& key) { return KeyDown(key); }
 bool Window::Event_CancelClose(bool app_quitting) { return CancelClose(app_quitting); }

@@ -128,6 +128,24 @@ public:
     // is minimised when it shows.
     void Minimize();
     [[nodiscard]] bool IsMinimized() const;
+    // The window manager's states, one at a time: maximised to the
+    // available area of the window's screen, or covering the whole screen
+    // of that index (0 the main screen). Leaving one puts the window back in
+    // its normal state, where the window manager gives it its frame again;
+    // leaving a state the window is not in does nothing. StateChanged
+    // follows every change, the window manager's own too (a shortcut,
+    // tiling), for which changed_by_desktop() answers true.
+    void SetMaximized(bool maximized);
+    [[nodiscard]] bool IsMaximized() const;
+    void SetFullScreen(bool full_screen, int screen = 0);
+    [[nodiscard]] bool IsFullScreen() const;
+    // The screen a full-screen window covers.
+    [[nodiscard]] int FullScreenScreen() const;
+    // Leaves moving the window to the window manager while the pressed
+    // button is held, so that its snapping and tiling take part. False when
+    // it refused (no window manager, the offscreen platform): the program
+    // moves the window itself then.
+    bool start_system_move();
     // Raises Close for the controls and CloseEvent for the window, hides it
     // and lets it go; once closed it does nothing more.
     void Close();
@@ -136,8 +154,9 @@ public:
     void Refresh();
     void Invalidate();
 
-    // While Moved or Resized is being raised: whether the desktop made the
-    // change (the user, or the window manager) rather than the program.
+    // While Moved, Resized or StateChanged is being raised: whether the
+    // desktop made the change (the user, or the window manager) rather than
+    // the program.
     [[nodiscard]] bool changed_by_desktop() const;
 
     // The mouse in the window's coordinates, also outside it.
@@ -208,6 +227,12 @@ public:
     Event<void(Graphics& g)> Paint;
     Event<void()> Moved;
     Event<void()> Resized;
+    // Each step of a resize the user makes on the desktop; Resized follows
+    // once the size settles: the button released, or no step for 150 ms. A
+    // size the program or the window manager alone changes raises Resized
+    // at once.
+    Event<void()> Resizing;
+    Event<void()> StateChanged;
     Event<void()> EnableMenuItems;
     Event<bool(const std::string& key)> KeyDown;
     // The window is asked to close: by the desktop (its close button,
@@ -227,6 +252,8 @@ protected:
     virtual void Event_Paint(Graphics& g);
     virtual void Event_Moved();
     virtual void Event_Resized();
+    virtual void Event_Resizing();
+    virtual void Event_StateChanged();
     virtual void Event_EnableMenuItems();
     virtual bool Event_KeyDown(const std::string& key);
     virtual bool Event_CancelClose(bool app_quitting);

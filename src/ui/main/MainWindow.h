@@ -113,9 +113,6 @@ public:
     void DrawShadowField(fw::Graphics& g, int left, int top, int width, int height);
     void DrawShadow(fw::Graphics& g, fw::Color colour, int start, int step, int x, int y, int width, int height);
 
-    // The window's own events that the framework has no hook for.
-    void Event_Resizing();
-
     // The window's layout: the size change's sequence and its passes.
     [[nodiscard]] int newHeight() const;
     void ResizeWindow(bool live);
@@ -186,6 +183,9 @@ public:
     // titleBarHeight); ties go to the higher index.
     [[nodiscard]] int withinScreen() const;
     static constexpr int titleBarHeight = 6;
+    // Whether full screen is the window manager's full-screen state rather
+    // than the window's own framing of the screen.
+    [[nodiscard]] bool ShouldUseNativeFullScreen() const;
     void FullScreenMouseTimer_Action();
     void FullScreenSlideTimer_Action();
     void ZoomTimer_Action();
@@ -571,7 +571,7 @@ public:
     [[nodiscard]] std::int32_t ListSortType() const override;
     [[nodiscard]] std::int32_t GallerySortType() const override;
 
-    void startDragging(int mouse_x, int mouse_y) override;
+    bool startDragging(int mouse_x, int mouse_y) override;
     void WindowZoom(bool full_screen) override;
 
     [[nodiscard]] bool is_main_window(const fw::Window& window) const override;
@@ -614,6 +614,8 @@ protected:
     void Event_Activate() override;
     void Event_Deactivate() override;
     void Event_Resized() override;
+    void Event_Resizing() override;
+    void Event_StateChanged() override;
     bool Event_KeyDown(const std::string& key) override;
 
 private:
@@ -661,6 +663,13 @@ private:
     void set_panel_looks(bool active);
     void set_rename_row_looks(bool active);
     void poll_browser();
+    // Parts of the zoom and full screen: the player parked for the change,
+    // the window put at the target frame in the window manager's state, the
+    // chrome switched, and the end of the change.
+    void hold_player_for_zoom();
+    void place_at_zoom_target();
+    void switch_zoom_chrome();
+    void end_zoom();
     // Parts of the sidebar-width pass.
     void take_player_still(fw::MoviePlayer& player);
     void place_playback_row(int browser_left);

@@ -175,6 +175,17 @@ void GuiDriver::run_pending()
     movarn::test::run_pending();
 }
 
+void GuiDriver::desktop_resizes(fw::Window& window, int width, int height)
+{
+    auto& peer = fw::backend::WindowAccess::peer(window);
+    peer.widget->resize(width, height + peer.content_top());
+}
+
+void GuiDriver::window_manager_sets_state(fw::Window& window, fw::WindowState state, int screen)
+{
+    fw::backend::WindowAccess::peer(window).state_changed_by_desktop(state, screen);
+}
+
 std::string save_screenshot(const fw::Picture& picture, const std::string& name)
 {
     const auto folder = std::filesystem::current_path() / "screenshots";

@@ -99,6 +99,12 @@ public:
 
     // Handles what is pending: toolkit events and one pass of the loop.
     static void run_pending();
+    // The desktop resizes the window's content area (a step of the user's
+    // drag of an edge, or the window manager's tiling).
+    static void desktop_resizes(fw::Window& window, int width, int height);
+    // The window manager puts the window in that state by itself (a
+    // shortcut, tiling), as it reports it to the program.
+    static void window_manager_sets_state(fw::Window& window, fw::WindowState state, int screen = 0);
 
 private:
     class PopupWatcher;

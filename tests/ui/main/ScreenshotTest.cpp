@@ -1,6 +1,9 @@
 #include "ui/main/MainWindowTest.h"
 
 #include "framework/gui/Graphics.h"
+#include "framework/base/Replaceable.h"
+#include "support/EventLoop.h"
+#include "support/gui/FakeDesktop.h"
 #include "support/gui/GuiDriver.h"
 
 #include <string>
@@ -80,4 +83,42 @@ TEST_F(MainWindowTest, SavesTheWindowWithItsOverlayFading)
         movarn::test::GuiDriver::run_pending();
         EXPECT_FALSE(movarn::test::save_screenshot(content_of(main), "main_window_1000x600_overlay_" + std::to_string(opacity)).empty());
     }
+}
+
+TEST_F(MainWindowTest, AResizeByTheUserFrom620To1600KeepsEveryAreaPlaced)
+{
+    movarn::test::FakeDesktop desktop;
+    fw::ScopedOverride<const fw::Desktop> use_desktop { fw::desktop_in_use, desktop };
+    auto& main = laid_out(made());
+    main.state.activity.WindowActivated = true;
+    main.SetWidth(620);
+    desktop.button_down = true;
+    for (int width = 700; width <= 1600; width += 100)
+        movarn::test::GuiDriver::desktop_resizes(main, width, 600);
+    desktop.button_down = false;
+    movarn::test::let_time_pass(clock, 20);
+    movarn::test::GuiDriver::run_pending();
+    // The areas that follow the width end at the new right edge.
+    struct Edge {
+        const char* name;
+        int left, right;
+    };
+    const Edge edges[] = {
+        { "UnifiedTopCanvas", 0, 1600 },
+        { "UnifiedBottomCanvas", 0, 1600 },
+        { "BackRect", 169, 1601 },
+        { "MainCanvas", 170, 1600 },
+        { "ScrollBar1", 1585, 1600 },
+        { "WindowFullScreen", 1573, 1589 },
+        { "MainSlider", 1454, 1584 },
+        { "UnifiedTitle1", 785, 815 },
+        { "InfoText1", 180, 1586 },
+    };
+    for (const Edge& edge : edges) {
+        const auto& control = *main.ControlNamed(edge.name);
+        EXPECT_EQ(control.Left(), edge.left) << edge.name;
+        EXPECT_EQ(control.Left() + control.Width(), edge.right) << edge.name;
+    }
+    EXPECT_EQ(main.ControlNamed("UnifiedBottomCanvas")->Top(), 569);
+    EXPECT_FALSE(movarn::test::save_screenshot(content_of(main), "main_window_1600x600_resized").empty());
 }

@@ -50,18 +50,27 @@ bool x11_compositing_manager_runs()
     return owner && owner->owner != XCB_NONE;
 }
 
+// The screens in the order of screens(): the primary one first.
+std::vector<QScreen*> ordered_screens()
+{
+    std::vector<QScreen*> result;
+    QScreen* primary = QApplication::primaryScreen();
+    if (primary)
+        result.push_back(primary);
+    for (QScreen* screen : QApplication::screens()) {
+        if (screen != primary)
+            result.push_back(screen);
+    }
+    return result;
+}
+
 }
 
 std::vector<ScreenInfo> QtDesktop::screens() const
 {
     std::vector<ScreenInfo> result;
-    const QScreen* primary = QApplication::primaryScreen();
-    if (primary)
-        result.push_back(screen_info(*primary));
-    for (const QScreen* screen : QApplication::screens()) {
-        if (screen != primary)
-            result.push_back(screen_info(*screen));
-    }
+    for (const QScreen* screen : ordered_screens())
+        result.push_back(screen_info(*screen));
     return result;
 }
 
@@ -107,6 +116,11 @@ bool QtDesktop::compositing() const
     return true;
 }
 
+int QtDesktop::double_click_interval() const
+{
+    return QApplication::doubleClickInterval();
+}
+
 void QtDesktop::beep() const
 {
     QApplication::beep();
@@ -140,6 +154,33 @@ void QtDesktop::start_system_resize(const Window& window, int edges) const
     qt_edges.setFlag(Qt::RightEdge, (edges & window_edge::Right) != 0);
     qt_edges.setFlag(Qt::BottomEdge, (edges & window_edge::Bottom) != 0);
     handle->startSystemResize(qt_edges);
+}
+
+bool QtDesktop::start_system_move(const Window& window) const
+{
+    QWindow* handle = WindowAccess::peer(window).widget->windowHandle();
+    return handle && handle->startSystemMove();
+}
+
+void QtDesktop::set_window_state(const Window& window, WindowState state, int screen) const
+{
+    QWidget& widget = *WindowAccess::peer(window).widget;
+    const Qt::WindowStates minimized = widget.windowState() & Qt::WindowMinimized;
+    switch (state) {
+    case WindowState::Normal:
+        widget.setWindowState(minimized);
+        break;
+    case WindowState::Maximized:
+        widget.setWindowState(minimized | Qt::WindowMaximized);
+        break;
+    case WindowState::FullScreen: {
+        const auto screens = ordered_screens();
+        if (screen >= 0 && screen < static_cast<int>(screens.size()))
+            widget.setScreen(screens[static_cast<std::size_t>(screen)]);
+        widget.setWindowState(minimized | Qt::WindowFullScreen);
+        break;
+    }
+    }
 }
 
 }

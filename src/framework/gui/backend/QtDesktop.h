@@ -20,7 +20,10 @@ public:
     void beep() const override;
     void request_attention() const override;
     void set_cursor_visible(bool visible) const override;
+    [[nodiscard]] int double_click_interval() const override;
     void start_system_resize(const Window& window, int edges) const override;
+    bool start_system_move(const Window& window) const override;
+    void set_window_state(const Window& window, WindowState state, int screen) const override;
 };
 
 }

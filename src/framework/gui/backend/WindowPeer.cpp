@@ -10,12 +10,18 @@
 #include "framework/gui/backend/KeyMapping.h"
 #include "framework/gui/backend/QtConvert.h"
 #include "framework/gui/backend/WindowFrame.h"
+#include "framework/runtime/Timer.h"
+#include "framework/time/Clock.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
+
+#include <cstdint>
+#include <utility>
 
 namespace fw::backend {
 
@@ -62,6 +68,40 @@ PushButton* button_for_key(const WindowPeer& peer, const std::string& key)
             return button;
     }
     return nullptr;
+}
+
+// A resize that stays still this long has settled, the button held or not.
+constexpr double resize_settle_seconds = 0.150;
+constexpr std::int64_t resize_watch_milliseconds = 10;
+
+WindowState state_of(Qt::WindowStates states)
+{
+    if (states.testFlag(Qt::WindowFullScreen))
+        return WindowState::FullScreen;
+    if (states.testFlag(Qt::WindowMaximized))
+        return WindowState::Maximized;
+    return WindowState::Normal;
+}
+
+// The index in the desktop's screen list of the screen the widget is on.
+int screen_index_of(const QWidget& widget)
+{
+    const QScreen* screen = widget.screen();
+    if (!screen)
+        return 0;
+    const QRect whole = screen->geometry();
+    const auto screens = desktop().screens();
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        const ScreenInfo& info = screens[i];
+        if (QRect(info.Left, info.Top, info.Width, info.Height) == whole)
+            return static_cast<int>(i);
+    }
+    return 0;
+}
+
+double seconds_now()
+{
+    return Microseconds() / 1'000'000.0;
 }
 
 }
@@ -111,6 +151,15 @@ void WindowWidget::closeEvent(QCloseEvent* event)
         return;
     }
     dispatch([this] { peer->owner.Close(); });
+}
+
+void WindowWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (peer && event->type() == QEvent::WindowStateChange) {
+        const WindowState state = state_of(windowState());
+        peer->state_changed_by_desktop(state, state == WindowState::FullScreen ? screen_index_of(*this) : peer->full_screen_screen);
+    }
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event)
@@ -302,8 +351,59 @@ void WindowPeer::resized_by_desktop()
     }
     if (shaped)
         apply_shape(render_band());
-    if (opened)
-        raise_desktop_change([&] { WindowAccess::resized(owner); });
+    if (!opened)
+        return;
+    if (desktop().mouse_button_down()) {
+        last_resize_step = seconds_now();
+        watch_resize_settle();
+        raise_desktop_change([&] { WindowAccess::resizing(owner); });
+        return;
+    }
+    if (resize_settle)
+        resize_settle->SetMode(TimerMode::Off);
+    raise_desktop_change([&] { WindowAccess::resized(owner); });
+}
+
+void WindowPeer::watch_resize_settle()
+{
+    if (!resize_settle) {
+        resize_settle = std::make_unique<Timer>();
+        resize_settle->SetPeriod(resize_watch_milliseconds);
+        resize_settle->Action = [this] {
+            if (desktop().mouse_button_down() && seconds_now() - last_resize_step < resize_settle_seconds)
+                return;
+            resize_settle->SetMode(TimerMode::Off);
+            if (!closed)
+                raise_desktop_change([&] { WindowAccess::resized(owner); });
+        };
+    }
+    if (resize_settle->Mode() == TimerMode::Off)
+        resize_settle->SetMode(TimerMode::Multiple);
+}
+
+void WindowPeer::state_changed_by_desktop(WindowState now, int screen)
+{
+    if (now == state && screen == full_screen_screen)
+        return;
+    state = now;
+    full_screen_screen = screen;
+    if (opened && !closed)
+        raise_desktop_change([&] { WindowAccess::state_changed(owner); });
+}
+
+void WindowPeer::change_state(WindowState wanted, int screen)
+{
+    if (wanted == state && (wanted != WindowState::FullScreen || screen == full_screen_screen))
+        return;
+    state = wanted;
+    if (wanted == WindowState::FullScreen)
+        full_screen_screen = screen;
+    desktop().set_window_state(owner, wanted, screen);
+    if (!opened || closed)
+        return;
+    const bool outer = std::exchange(desktop_change, false);
+    dispatch([&] { WindowAccess::state_changed(owner); });
+    desktop_change = outer;
 }
 
 void WindowPeer::activation_changed(bool active)

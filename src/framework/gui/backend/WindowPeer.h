@@ -2,6 +2,7 @@
 
 #include "framework/gui/Color.h"
 #include "framework/gui/Control.h"
+#include "framework/gui/Desktop.h"
 #include "framework/gui/Window.h"
 
 #include <QImage>
@@ -14,6 +15,10 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace fw {
+class Timer;
+}
 
 namespace fw::backend {
 
@@ -33,6 +38,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -84,6 +90,13 @@ public:
     FrameEdges* frame_edges { nullptr };
     // Moved or Resized is being raised for a change the desktop made.
     bool desktop_change { false };
+    // The window manager's state, and the screen full screen covers.
+    WindowState state { WindowState::Normal };
+    int full_screen_screen { 0 };
+    // While the user resizes the window: the time of the last step, and
+    // the watch that raises Resized once the size settles.
+    double last_resize_step { 0 };
+    std::unique_ptr<Timer> resize_settle;
     bool opened { false };
     bool closed { false };
     // The menu bar shown above the content area, and the toolkit's bar.
@@ -118,6 +131,11 @@ public:
     void raise_desktop_change(const std::function<void()>& raise);
     void moved_by_desktop();
     void resized_by_desktop();
+    void watch_resize_settle();
+    // The window manager reports the window's state.
+    void state_changed_by_desktop(WindowState now, int screen);
+    // The program asks for a state (Window::SetMaximized, SetFullScreen).
+    void change_state(WindowState wanted, int screen);
     void activation_changed(bool active);
     bool key_press(const QKeyEvent& event);
     void paint(QPainter& painter);
@@ -130,6 +148,8 @@ struct WindowAccess {
 
     static void moved(Window& w) { w.Event_Moved(); }
     static void resized(Window& w) { w.Event_Resized(); }
+    static void resizing(Window& w) { w.Event_Resizing(); }
+    static void state_changed(Window& w) { w.Event_StateChanged(); }
     static void activate(Window& w) { w.Event_Activate(); }
     static void deactivate(Window& w) { w.Event_Deactivate(); }
     static bool key_down(Window& w, const std::string& key) { return w.Event_KeyDown(key); }

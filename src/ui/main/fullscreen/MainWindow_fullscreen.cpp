@@ -14,15 +14,4 @@ void MainWindow::FullScreenSlideTimer_Action()
     // FIXME: later
 }
 
-void MainWindow::ZoomTimer_Action()
-{
-    // FIXME: later
-}
-
-bool MainWindow::FullScreenCanvas_MouseDown(int /*x*/, int /*y*/)
-{
-    // FIXME: later
-    return false;
-}
-
 }

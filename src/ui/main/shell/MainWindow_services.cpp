@@ -132,11 +132,6 @@ std::int32_t MainWindow::GallerySortType() const
     return state.sort.GallerySortType;
 }
 
-void MainWindow::WindowZoom(bool /*full_screen*/)
-{
-    // FIXME: later
-}
-
 bool MainWindow::is_main_window(const fw::Window& window) const
 {
     return &window == this;
@@ -192,11 +187,6 @@ void MainWindow::SearchField_SelectAll()
 }
 
 void MainWindow::ToolbarSearchCanvas_push()
-{
-    // FIXME: later
-}
-
-void MainWindow::MenuFullScreen()
 {
     // FIXME: later
 }

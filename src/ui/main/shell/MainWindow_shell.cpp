@@ -12,12 +12,6 @@ void MainWindow::ScrollTimer_Action()
     // FIXME: later
 }
 
-bool MainWindow::UnifiedTopCanvas_MouseDown(int /*x*/, int /*y*/)
-{
-    // FIXME: later
-    return false;
-}
-
 void MainWindow::SheetCloseTimer_Action()
 {
     // FIXME: later

@@ -1,16 +1,21 @@
 #include "ui/main/MainWindow.h"
 
 #include "framework/base/Saturate.h"
+#include "framework/gui/Desktop.h"
 #include "framework/gui/Graphics.h"
 #include "framework/gui/Picture.h"
 #include "framework/gui/Rectangle.h"
 #include "ui/artwork/Artwork.h"
 #include "ui/toolkit/canvases/FixedCanvas.h"
+#include "ui/toolkit/fields/FocusEditField.h"
+#include "util/HelperState.h"
+#include "util/SystemChecks.h"
 
 namespace movarn::ui {
 
 // The unified title bar and the bottom bar: the bar artwork stretched over
-// each, and a press on the bottom bar drags the window.
+// each; a press on either drags the window, a double click on the title
+// bar zooms it.
 
 namespace {
 
@@ -51,6 +56,33 @@ void MainWindow::UnifiedBottomCanvas_Paint(fw::Graphics& g)
     g.DrawLine(0, 0, bar.Width(), 0);
 }
 
+bool MainWindow::UnifiedTopCanvas_MouseDown(int x, int y)
+{
+    if (state.full_screen.FullScreenMode)
+        return false;
+    auto& title_bar = state.title_bar;
+    const double now = now_seconds();
+    const double interval = fw::desktop().double_click_interval() / 1000.0;
+    if (fw::System::MouseX() == title_bar.LastUnifiedTopMousePos_x
+        && fw::System::MouseY() == title_bar.LastUnifiedTopMousePos_y
+        && now - title_bar.LastUnifiedTopMouseClick < interval) {
+        // The remembered press stays: a third press within the interval acts again.
+        if (Variables::helpers().AppleDoubleClickMinimize)
+            Minimize();
+        else if (Variables::IsYosemiteOrNewer(true))
+            WindowZoom(false);
+        return true;
+    }
+    const auto& bar = control_as<FixedCanvas>("UnifiedTopCanvas");
+    if (bar.isContextualClick) {
+        title_bar.LastUnifiedTopMouseClick = now;
+        title_bar.LastUnifiedTopMousePos_x = fw::System::MouseX();
+        title_bar.LastUnifiedTopMousePos_y = fw::System::MouseY();
+        return true;
+    }
+    return startDragging(bar.Left() + x + Left(), bar.Top() + y + Top());
+}
+
 bool MainWindow::UnifiedBottomCanvas_MouseDown(int x, int y)
 {
     const auto& bar = control_as<FixedCanvas>("UnifiedBottomCanvas");
@@ -63,8 +95,7 @@ bool MainWindow::UnifiedBottomCanvas_MouseDown(int x, int y)
         if (x >= left && x < left + slider.Width() && y >= top && y < top + slider.Height())
             return false;
     }
-    startDragging(bar.Left() + x + Left(), bar.Top() + y + Top());
-    return true;
+    return startDragging(bar.Left() + x + Left(), bar.Top() + y + Top());
 }
 
 bool MainWindow::SmallCanvas_MouseDown(int /*x*/, int /*y*/)

@@ -8,11 +8,13 @@
 
 namespace movarn::ui {
 
-// The window has no system title bar: a press on its own bars drags it. A
-// timer follows the mouse until the button is up, keeping the grip offset
-// and never letting the top rise above the screen's usable area.
+// The window has no system title bar: a press on its own bars drags it.
+// The window manager moves it where it will (so that it snaps and tiles);
+// where it refuses, a timer follows the mouse until the button is up,
+// keeping the grip offset and never letting the top rise above the
+// screen's usable area.
 
-void MainWindow::startDragging(int mouse_x, int mouse_y)
+bool MainWindow::startDragging(int mouse_x, int mouse_y)
 {
     auto& title_bar = state.title_bar;
     title_bar.LastUnifiedTopMouseClick = now_seconds();
@@ -20,7 +22,10 @@ void MainWindow::startDragging(int mouse_x, int mouse_y)
     title_bar.LastUnifiedTopMousePos_y = mouse_y;
     title_bar.LastUnifiedTop_x = Left();
     title_bar.LastUnifiedTop_y = Top();
+    if (start_system_move())
+        return false;
     member_as<fw::Timer>("DragTimer").SetMode(fw::TimerMode::Multiple);
+    return true;
 }
 
 void MainWindow::DragTimer_Action()

@@ -22,11 +22,13 @@ bool MainWindow::Event_CancelClose(bool /*app_quitting*/)
 void MainWindow::Event_Resized()
 {
     ResizeWindow(false);
+    UnifiedWindow::Event_Resized();
 }
 
 void MainWindow::Event_Resizing()
 {
     ResizeWindow(true);
+    UnifiedWindow::Event_Resizing();
 }
 
 }

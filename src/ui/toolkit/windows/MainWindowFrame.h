@@ -10,9 +10,10 @@ class MainWindowFrame {
 public:
     virtual ~MainWindowFrame() = default;
 
-    // Starts the window's own drag, which follows the mouse from this
-    // global position while the button is held.
-    virtual void startDragging(int /*mouse_x*/, int /*mouse_y*/) { }
+    // Starts a drag of the window from this global position while the
+    // button is held. True when the window's own drag follows the mouse,
+    // false when the window manager took the move (the press ends there).
+    virtual bool startDragging(int /*mouse_x*/, int /*mouse_y*/) { return false; }
     // Toggles the window between its zoomed (maximised) state and its
     // standard one; true asks for the full-screen zoom.
     virtual void WindowZoom(bool /*full_screen*/) { }

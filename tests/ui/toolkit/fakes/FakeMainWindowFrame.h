@@ -16,7 +16,11 @@ public:
     std::vector<std::pair<int, int>> drags_started;
     std::vector<bool> zooms;
 
-    void startDragging(int mouse_x, int mouse_y) override { drags_started.emplace_back(mouse_x, mouse_y); }
+    bool startDragging(int mouse_x, int mouse_y) override
+    {
+        drags_started.emplace_back(mouse_x, mouse_y);
+        return true;
+    }
     void WindowZoom(bool full) override { zooms.push_back(full); }
     [[nodiscard]] bool WindowActivated() const override { return activated; }
     [[nodiscard]] bool FullScreenMode() const override { return full_screen; }
