@@ -1,6 +1,9 @@
 #include "ui/main/MainWindowTest.h"
 
 #include "framework/gui/Graphics.h"
+#include "framework/runtime/Timer.h"
+#include "model/MovieObject.h"
+#include "ui/toolkit/windows/WindowManager.h"
 #include "support/gui/GuiDriver.h"
 
 #include <string>
@@ -71,13 +74,35 @@ TEST_F(MainWindowTest, SavesTheLaidOutWindowActiveInactiveAndWithItsButtonsHover
     }
 }
 
+// The overlay held at an opacity: the fade's timer is stopped so that the
+// still clock cannot move it.
+void hold_overlay_at(movarn::ui::MainWindow& main, int opacity)
+{
+    main.member_as<fw::Timer>("OverlayTimer").SetMode(fw::TimerMode::Off);
+    main.SetOverlayOpacity(opacity);
+    movarn::test::GuiDriver::run_pending();
+}
+
 TEST_F(MainWindowTest, SavesTheWindowWithItsOverlayFading)
 {
     auto& main = laid_out(made());
     main.state.activity.WindowActivated = true;
+    movarn::WindowManager::state().RequirePasswordWindow_open = true;
+    main.ShowOverlay("Cancel", "Lock Playlist", "Require Password", "(8+ characters recommended)", true);
     for (const int opacity : { 128, 255 }) {
-        main.SetOverlayOpacity(opacity);
-        movarn::test::GuiDriver::run_pending();
+        hold_overlay_at(main, opacity);
         EXPECT_FALSE(movarn::test::save_screenshot(content_of(main), "main_window_1000x600_overlay_" + std::to_string(opacity)).empty());
     }
+}
+
+TEST_F(MainWindowTest, SavesTheWindowWithAnImportsOverlay)
+{
+    auto& main = laid_out(made());
+    main.state.activity.WindowActivated = true;
+    movarn::WindowManager::state().ImportWindow_open = true;
+    main.ShowOverlay("Stop", "Skip Video", "Adding to Video Library", "Adding 3 of 12 videos", false);
+    main.state.overlay.OverlayMovie->name = "Holiday at the Sea";
+    main.state.overlay.OverlayMovie->author_load_value = "Anna";
+    hold_overlay_at(main, 255);
+    EXPECT_FALSE(movarn::test::save_screenshot(content_of(main), "main_window_1000x600_overlay_import").empty());
 }
