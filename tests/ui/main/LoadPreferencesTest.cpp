@@ -206,7 +206,10 @@ TEST_F(LoadPreferencesTest, TheSearchFieldStaysOpenOnlyWithText)
     for (const Case& c : { Case { "", false }, Case { "holiday", true } }) {
         SCOPED_TRACE(c.text);
         field.SetText(c.text);
+        // As the other state leaves them, so that each step shows.
         window->ControlNamed("ToolbarSearchCanvas")->SetVisible(true);
+        window->ControlNamed("SearchCanvas")->SetVisible(!c.open);
+        field.SetVisible(!c.open);
         window->state.search.SearchFieldExpand = true;
         window->LoadPreferences();
         EXPECT_EQ(field.Visible(), c.open);

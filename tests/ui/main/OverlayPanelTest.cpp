@@ -505,10 +505,18 @@ TEST_F(OverlayTaskTest, ClassicScrollBarsShowUnderTheVeilWhereTheyWereLaidOut)
 
     bar.SetVisible(false);
     const fw::Picture without_bar = painted_layer(*window, 0, 400, 300);
-    bool bar_drawn_there = false;
-    for (int y = 20; y < 220; ++y)
-        bar_drawn_there = bar_drawn_there || with_bar.Pixel(305, y) != without_bar.Pixel(305, y);
-    EXPECT_TRUE(bar_drawn_there);
+    // The bar's rows on the canvas, 20 to 219, differ; those around do not.
+    const auto row_differs = [&](int y) {
+        for (int x = 300; x < 315; ++x) {
+            if (with_bar.Pixel(x, y) != without_bar.Pixel(x, y))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(row_differs(20));
+    EXPECT_TRUE(row_differs(219));
+    EXPECT_FALSE(row_differs(19));
+    EXPECT_FALSE(row_differs(220));
     EXPECT_EQ(with_bar.Pixel(100, 100), without_bar.Pixel(100, 100));
     settings.NewScrollers = true;
 }
