@@ -7,6 +7,7 @@
 #include "model/MovieObject.h"
 #include "store/Settings.h"
 #include "support/EventLoop.h"
+#include "support/gui/GuiDriver.h"
 #include "support/InstallUnowned.h"
 #include "ui/main/shell/OverlayCanvas.h"
 #include "ui/main/shell/OverlayTasks.h"
@@ -299,6 +300,36 @@ TEST_F(OverlayTaskTest, EscapeAndReturnPushExactlyOneButtonEvenAHiddenOK)
         EXPECT_TRUE(window->UnifiedMiddleOverlay_KeyDown(c.key));
         EXPECT_EQ(handlers, c.pushed) << int(c.key.front());
     }
+}
+
+TEST_F(OverlayTaskTest, TheLayerTakesTheFocusAndItsKeysWithNoEntryField)
+{
+    only_mode(&movarn::WindowManager::State::ImportWindow_open);
+    window->ShowOverlay("Stop", "Skip Video", "Updating Library", "", false);
+    movarn::test::let_time_pass(clock, 600);
+    ASSERT_EQ(window->Focus(), window->ControlNamed("UnifiedMiddleOverlay"));
+
+    movarn::test::GuiDriver driver;
+    record_handlers();
+    driver.press_key(*window, movarn::test::NamedKey::Escape);
+    driver.press_key(*window, movarn::test::NamedKey::Return);
+    movarn::test::GuiDriver::run_pending();
+    EXPECT_EQ(tasks.calls, (std::vector<std::string> { "import_cancel", "import_skip" }));
+}
+
+TEST_F(OverlayTaskTest, APressOnTheLayerLeavesAShownEntryFieldItsFocus)
+{
+    only_mode(&movarn::WindowManager::State::RequirePasswordWindow_open);
+    window->ShowOverlay("Cancel", "Lock Playlist", "Require Password", "", true);
+    movarn::test::let_time_pass(clock, 600);
+    auto* field = window->ControlNamed("PasswordField");
+    ASSERT_EQ(window->Focus(), field);
+    EXPECT_TRUE(window->UnifiedMiddleOverlay_MouseDown(5, 5));
+    EXPECT_EQ(window->Focus(), field);
+
+    window->ControlNamed("UnifiedMiddleOverlay")->SetFocus();
+    movarn::test::GuiDriver::run_pending();
+    EXPECT_EQ(window->Focus(), field) << "the layer passes the focus on to the field";
 }
 
 TEST_F(OverlayTaskTest, TheButtonsServeTheFirstModeSet)
