@@ -155,6 +155,13 @@ TEST_F(LoadPreferencesTest, ThePlaybackMarksOfTheFileReachTheMenusAndComeBackOnS
     EXPECT_FALSE(bar.PlayingSpeedNormal->checked());
     EXPECT_TRUE(bar.MovieSizeDouble->checked());
     EXPECT_FALSE(bar.MovieSizeMaximum->checked());
+
+    // What a save reads back.
+    const auto menus = movarn::ui::read_playback_menus(bar);
+    EXPECT_TRUE(menus.loop);
+    EXPECT_FALSE(menus.shuffle);
+    EXPECT_EQ(menus.speed_code, 70);
+    EXPECT_EQ(menus.size, 2);
 }
 
 TEST_F(LoadPreferencesTest, TheSharingCopiesAndTheirButtonComeFromTheSettings)
