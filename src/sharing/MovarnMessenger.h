@@ -1,8 +1,10 @@
 #pragma once
 
+#include "framework/files/FolderItem.h"
 #include "framework/runtime/Event.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace movarn::sharing {
@@ -20,6 +22,10 @@ public:
     bool connected { false };
     bool updated_playlist_name { false };
     bool updated_playlist_notes { false };
+    // The list of remote peers that earlier versions kept ("Sharing
+    // Settings" in the program folder), and the program's creator code.
+    std::optional<fw::FolderItem> old_global_ip_file;
+    std::string creator_code;
 
     fw::Event<void(std::int32_t peer)> IP_Connected;
     fw::Event<void(std::int32_t peer)> IP_Disconnected;

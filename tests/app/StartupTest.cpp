@@ -271,6 +271,25 @@ TEST_F(StartupPreferencesTest, TheRunsOwnValuesAreSetBeforeReading)
     EXPECT_EQ(SharingStuff::settings().ShareName, "James' Videos");
 }
 
+TEST_F(StartupPreferencesTest, AFirstRunNamesTheSharedVideosAfterTheUser)
+{
+    struct Case {
+        std::string first_name;
+        std::string share_name;
+    };
+    const std::vector<Case> cases {
+        { "James", "James' Videos" },
+        { "  Anna ", "Anna's Videos" },
+        { "", "'s Videos" },
+        { std::string(300, 'x'), std::string(245, 'x') + "'s Videos" },
+        { "Jo:hn", "Jo:hn's Videos" },   // no folder is named after it
+    };
+    for (const Case& c : cases) {
+        (void)ui::load_startup_preferences(host, screens, c.first_name);
+        EXPECT_EQ(SharingStuff::settings().ShareName, c.share_name) << c.first_name;
+    }
+}
+
 TEST_F(StartupPreferencesTest, ASavedFileIsReadAndItsValuesStand)
 {
     store::PreferencesValues values;

@@ -1,5 +1,6 @@
 #include "framework/gui/Control.h"
 
+#include "framework/gui/Graphics.h"
 #include "framework/gui/Window.h"
 #include "framework/gui/backend/ControlPeer.h"
 #include "framework/gui/backend/GuiState.h"
@@ -128,6 +129,12 @@ Picture Control::capture() const
         return {};
     QWidget* window = backend::WindowAccess::peer(*m_peer->window).widget;
     return backend::PictureAccess::make(window->grab(m_peer->widget_geometry()).toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+void Control::DrawInto(Graphics& g, int x, int y) const
+{
+    const QImage image = m_peer->widget().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    g.DrawPicture(backend::PictureAccess::make(image), x, y);
 }
 
 void Control::Event_Open() { Open(); }

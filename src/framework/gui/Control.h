@@ -9,6 +9,7 @@
 
 namespace fw {
 
+class Graphics;
 class Window;
 
 namespace backend {
@@ -112,6 +113,9 @@ public:
     // What the control shows now, drawn offscreen (with its window's
     // background and the controls above it), for tests and tools.
     [[nodiscard]] Picture capture() const;
+    // The control alone, as it looks now, drawn into g with its top left
+    // corner at (x, y): wherever it stands, even moved out of its window.
+    void DrawInto(Graphics& g, int x, int y) const;
 
     Event<void()> Open;
     // The window is closing.

@@ -125,6 +125,12 @@ public:
     void SetOverlayOpacity(int opacity);
     void HideOverlay();
     void ShakeOverlay();
+    // Opens the overlay panel for the task whose mode flag is set: the
+    // buttons' captions (an empty OK caption hides that button), the
+    // panel's title and message line, and the OK button in the highlight
+    // blue or in the Cancel button's colour.
+    void ShowOverlay(const std::string& cancel_caption, const std::string& ok_caption, const std::string& title,
+        const std::string& message, bool highlight_ok);
 
     // How the key handlers classify a key: text input (no Ctrl held, first
     // character code 32 or more), Return or Enter, Backspace or Delete.
@@ -269,6 +275,10 @@ public:
     bool InfoScrollBar_MouseDown(int x, int y);
     void InfoScrollBar_ValueChanged();
     bool InfoScrollBar_MouseWheel(int x, int y, int deltaX, int deltaY);
+    // Shows the selection's details in the pane and the window's menus.
+    void UpdateMoviesInfo();
+    // The help tag of the pane's name for the current selection.
+    void UpdateInfoPaneHelpTag();
 
     // Browser canvas input and painting.
     void HelpTagTimer_Action();
@@ -348,6 +358,8 @@ public:
     void ShareSaveChangesTimer_Action();
     bool PasswordField_KeyDown(const std::string& key);
     void PasswordBox_Action();
+    // The sharing settings changed in the window: they are applied shortly.
+    void start_update_changes();
 
     // Search and sort.
     bool SearchCanvas_MouseDown(int x, int y);
@@ -532,6 +544,8 @@ public:
     void NotesScrollBar_MouseDrag(int x, int y);
     bool NotesScrollBar_MouseDown(int x, int y);
     void NotesScrollBar_Paint(fw::Graphics& g);
+    // One step of the tool bar search field's opening or closing.
+    void ResizeSearchField();
 
     // Batch rename.
     void BatchButton_Action();
@@ -544,6 +558,10 @@ public:
     void RenameField_ShowingMenu();
     bool RenameField_KeyDown(const std::string& key);
     void RenameField_TextChange();
+    // Lays the rename panel's rows out.
+    void ResizeRenamer();
+    // Renames the videos of the rename panel and closes it, or refuses.
+    void BatchRenameVideos();
 
     // What the lower layers ask of the window.
     [[nodiscard]] std::int32_t MainSlider_Value() const override;
@@ -655,6 +673,15 @@ private:
     // Parts of the overlay panel's fade.
     void close_overlay();
     void focus_overlay_entry();
+    // Parts of the overlay panel's buttons and layer.
+    [[nodiscard]] bool clean_up_running() const;
+    void toggle_preview();
+    void refuse_overlay_entry();
+    [[nodiscard]] Variables::FrontRowVideo overlay_scene_video() const;
+    // Parts of the preferences at start: what the window's controls and
+    // the menus show of them.
+    void show_info_pane_setting();
+    void show_loaded_preferences();
     // Parts of the activation and the deactivation.
     [[nodiscard]] fw::Color GetListColor() const;
     void drop_movie_still();

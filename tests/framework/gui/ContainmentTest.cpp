@@ -169,3 +169,26 @@ TEST(RoundRectangle, DrawsItsBorderAndFillWithRoundedCorners)
     EXPECT_EQ(picture.Pixel(5, 5), fw::RGB(0, 0, 255));
     window->Close();
 }
+
+TEST(Control, DrawIntoDrawsTheControlAloneWhereverItStands)
+{
+    class Holder final : public fw::Window {
+    public:
+        Holder()
+        {
+            SetBounds(100, 100, 100, 80);
+            Box = add<fw::Rectangle>("Box");
+            Box->SetBounds(10, 10, 20, 10);
+            Box->SetFillColor(fw::RGB(200, 0, 0));
+        }
+        fw::Rectangle* Box { nullptr };
+    };
+    auto window = fw::make_window<Holder>();
+    window->Box->SetTop(-10000);
+    fw::Picture picture(40, 30);
+    window->Box->DrawInto(picture.Graphics(), 5, 8);
+    EXPECT_EQ(picture.Pixel(15, 12), fw::RGB(200, 0, 0)) << "inside the box";
+    EXPECT_EQ(picture.Pixel(4, 12), fw::RGB(255, 255, 255)) << "left of it";
+    EXPECT_EQ(picture.Pixel(15, 19), fw::RGB(255, 255, 255)) << "below it";
+    window->Close();
+}

@@ -2,8 +2,11 @@
 
 #include "framework/gui/Graphics.h"
 #include "framework/base/Replaceable.h"
+#include "framework/runtime/Timer.h"
+#include "model/MovieObject.h"
 #include "support/EventLoop.h"
 #include "support/gui/FakeDesktop.h"
+#include "ui/toolkit/windows/WindowManager.h"
 #include "support/gui/GuiDriver.h"
 
 #include <string>
@@ -74,13 +77,23 @@ TEST_F(MainWindowTest, SavesTheLaidOutWindowActiveInactiveAndWithItsButtonsHover
     }
 }
 
+// The overlay held at an opacity: the fade's timer is stopped so that the
+// still clock cannot move it.
+void hold_overlay_at(movarn::ui::MainWindow& main, int opacity)
+{
+    main.member_as<fw::Timer>("OverlayTimer").SetMode(fw::TimerMode::Off);
+    main.SetOverlayOpacity(opacity);
+    movarn::test::GuiDriver::run_pending();
+}
+
 TEST_F(MainWindowTest, SavesTheWindowWithItsOverlayFading)
 {
     auto& main = laid_out(made());
     main.state.activity.WindowActivated = true;
+    movarn::WindowManager::state().RequirePasswordWindow_open = true;
+    main.ShowOverlay("Cancel", "Lock Playlist", "Require Password", "(8+ characters recommended)", true);
     for (const int opacity : { 128, 255 }) {
-        main.SetOverlayOpacity(opacity);
-        movarn::test::GuiDriver::run_pending();
+        hold_overlay_at(main, opacity);
         EXPECT_FALSE(movarn::test::save_screenshot(content_of(main), "main_window_1000x600_overlay_" + std::to_string(opacity)).empty());
     }
 }
@@ -121,4 +134,16 @@ TEST_F(MainWindowTest, AResizeByTheUserFrom620To1600KeepsEveryAreaPlaced)
     }
     EXPECT_EQ(main.ControlNamed("UnifiedBottomCanvas")->Top(), 569);
     EXPECT_FALSE(movarn::test::save_screenshot(content_of(main), "main_window_1600x600_resized").empty());
+}
+
+TEST_F(MainWindowTest, SavesTheWindowWithAnImportsOverlay)
+{
+    auto& main = laid_out(made());
+    main.state.activity.WindowActivated = true;
+    movarn::WindowManager::state().ImportWindow_open = true;
+    main.ShowOverlay("Stop", "Skip Video", "Adding to Video Library", "Adding 3 of 12 videos", false);
+    main.state.overlay.OverlayMovie->name = "Holiday at the Sea";
+    main.state.overlay.OverlayMovie->author_load_value = "Anna";
+    hold_overlay_at(main, 255);
+    EXPECT_FALSE(movarn::test::save_screenshot(content_of(main), "main_window_1000x600_overlay_import").empty());
 }

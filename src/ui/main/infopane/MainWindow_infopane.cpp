@@ -31,4 +31,14 @@ bool MainWindow::InfoScrollBar_MouseWheel(int /*x*/, int /*y*/, int /*deltaX*/, 
     return false;
 }
 
+void MainWindow::UpdateMoviesInfo()
+{
+    // FIXME: later
+}
+
+void MainWindow::UpdateInfoPaneHelpTag()
+{
+    // FIXME: later
+}
+
 }

@@ -59,4 +59,14 @@ void MainWindow::RenameField_TextChange()
     // FIXME: later
 }
 
+void MainWindow::ResizeRenamer()
+{
+    // FIXME: later
+}
+
+void MainWindow::BatchRenameVideos()
+{
+    // FIXME: later
+}
+
 }

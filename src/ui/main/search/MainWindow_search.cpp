@@ -68,4 +68,9 @@ void MainWindow::SearchFieldTimer_Action()
     // FIXME: later
 }
 
+void MainWindow::ResizeSearchField()
+{
+    // FIXME: later
+}
+
 }

@@ -107,4 +107,9 @@ void MainWindow::PasswordBox_Action()
     // FIXME: later
 }
 
+void MainWindow::start_update_changes()
+{
+    // FIXME: later
+}
+
 }

@@ -9,6 +9,8 @@
 #include "ui/toolkit/controls/NewScrollBar.h"
 #include "ui/toolkit/controls/iOSButton.h"
 #include "ui/toolkit/fields/FocusEditField.h"
+#include "ui/toolkit/menus/CarbonMenuBar.h"
+#include "ui/toolkit/menus/CarbonMenuItem.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 #include <algorithm>
@@ -78,10 +80,13 @@ void MainWindow::SetOverlayOpacity(int opacity)
     if (middle.Visible())
         middle.Invalidate();
 
-    if (opacity == 0)
+    if (opacity == 0) {
         close_overlay();
-    else
-        focus_overlay_entry();
+        return;
+    }
+    focus_overlay_entry();
+    if (shown && WindowManager::state().RenameWindow_open)
+        UpdateMoviesInfo();
 }
 
 // The panel has faded out: the window's title, scroll bars and focus come
@@ -89,7 +94,10 @@ void MainWindow::SetOverlayOpacity(int opacity)
 void MainWindow::close_overlay()
 {
     const auto& library = Variables::state().LibraryCurrent;
-    SetTitle(library ? library->name : std::string(" "));
+    const std::string name = library ? library->name : std::string();
+    SetAlternateTitle(name);
+    if (const Item& item = carbon_menu_bar().WindowMovarn)
+        item->Settext(name);
     if (!Variables::settings().NewScrollers) {
         for (std::string_view name : { "ScrollBar1", "ScrollBar2", "ScrollBar4", "InfoScrollBar" }) {
             auto& bar = control_as<NewScrollBar>(name);

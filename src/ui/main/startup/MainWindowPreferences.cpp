@@ -4,6 +4,8 @@
 #include "model/ModelState.h"
 #include "platform/carbon/CarbonDeclares.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/menus/PlaybackMenuMarks.h"
+#include "ui/toolkit/menus/CarbonMenuBar.h"
 
 namespace movarn::ui {
 
@@ -74,6 +76,16 @@ void MainWindowPreferences::set_main_window(const store::MainWindowState& values
     state.sort.ThumbnailSortType = values.ThumbnailSortType;
     state.sort.ListSortType = values.ListSortType;
     state.sort.GallerySortType = values.GallerySortType;
+}
+
+store::PlaybackMenuState MainWindowPreferences::playback_menus() const
+{
+    return read_playback_menus(carbon_menu_bar());
+}
+
+void MainWindowPreferences::set_playback_menus(const store::PlaybackMenuState& state)
+{
+    ui::set_playback_menus(carbon_menu_bar(), state);
 }
 
 void MainWindowPreferences::SetThumbnailSize(std::int32_t size)

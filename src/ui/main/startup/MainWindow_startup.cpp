@@ -46,6 +46,8 @@ void MainWindow::LoadPreferences()
     state.full_screen.restored_top_2 = loaded.restored.top;
     state.full_screen.restored_width_2 = loaded.restored.width;
     state.full_screen.restored_height_2 = loaded.restored.height;
+    show_info_pane_setting();
+    show_loaded_preferences();
 }
 
 void MainWindow::SavePreferences()

@@ -1,0 +1,12 @@
+#include "ui/main/shell/OverlayTasks.h"
+
+#include "framework/base/ProgramContext.h"
+
+namespace movarn::ui {
+
+OverlayTasks& overlay_tasks()
+{
+    return fw::program_context().service<OverlayTasks>();
+}
+
+}
