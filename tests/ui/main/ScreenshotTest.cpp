@@ -1,13 +1,13 @@
 #include "ui/main/MainWindowTest.h"
 
-#include "framework/gui/Graphics.h"
 #include "framework/base/Replaceable.h"
+#include "framework/gui/Graphics.h"
 #include "framework/runtime/Timer.h"
 #include "model/MovieObject.h"
 #include "support/EventLoop.h"
 #include "support/gui/FakeDesktop.h"
-#include "ui/toolkit/windows/WindowManager.h"
 #include "support/gui/GuiDriver.h"
+#include "ui/toolkit/windows/WindowManager.h"
 
 #include <string>
 
