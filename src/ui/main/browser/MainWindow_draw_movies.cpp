@@ -179,9 +179,10 @@ void MainWindow::switch_browser_chrome()
         ResizeWindow(false);
         browser.CanUpdate = true;
         show_item(bar.ViewShowNames, true);
-    } else {
-        control_as<UpdateCanvas>("MainCanvas").poll();
     }
+    // The re-layout gives the canvas its new size; a size change alone
+    // repaints nothing here, so the canvas is asked in every case.
+    control_as<UpdateCanvas>("MainCanvas").poll();
     show_item(bar.ViewShowTimes, view != 2);
     show_item(bar.ViewShowNotes, view == 2);
     show_item(bar.ViewShowKeywords, view == 1 || view == 2);
