@@ -5,6 +5,7 @@
 #include "framework/runtime/bzTimer.h"
 #include "library/LibraryClass.h"
 #include "model/ModelState.h"
+#include "store/OpenPanelServices.h"
 #include "support/EventLoop.h"
 #include "support/InstallUnowned.h"
 #include "support/TestEnvironment.h"
@@ -124,10 +125,28 @@ TEST_F(LibraryMenu, TwoRebuildsLeaveNoDuplicate)
     EXPECT_EQ(main.library_items().size(), 3u);
 }
 
+namespace {
+
+// Counts the panels that would ask the user for a library's folder.
+class PanelsShown final : public movarn::store::OpenPanelServices {
+public:
+    int shown { 0 };
+    std::vector<fw::FolderItem> showDialog(const movarn::store::OpenPanelOptions& /*options*/) override
+    {
+        ++shown;
+        return {};
+    }
+};
+
+}
+
 TEST_F(LibraryMenu, ALibraryWithoutItsFoldersIsListedAsNotFound)
 {
     auto& main = open_window(2);
+    PanelsShown panels;
+    movarn::test::install_unowned<movarn::store::OpenPanelServices>(panels);
     main.UpdateLibraryList();
+    EXPECT_EQ(panels.shown, 0) << "nobody is asked for the folders";
     for (const auto* item : items(main)) {
         ASSERT_NE(item, nullptr);
         EXPECT_FALSE(item->found);
