@@ -312,6 +312,28 @@ public:
     // Puts the size slider to that size at once (held within its range),
     // ending any size animation with the thumbnails filling the row.
     void SetThumbnailSize(std::int32_t size);
+    // The browser's paint pass into g: the background, the list's and the
+    // gallery's bands and separators, the connecting state of a shared
+    // playlist, then the view step and the finishing layers. singleColumn
+    // paints the dragged list column alone. With no row selected in the
+    // sidebar it paints the background only.
+    void UpdateMainCanvas2(fw::Graphics& g, bool singleColumn);
+    // The browser's layout pass: thumbnail size and columns, content height,
+    // scroll range, the pending ScaleScroll action, the list's header and
+    // the size slider when the view enters or leaves the list; it ends with
+    // the canvas repainted.
+    void DrawMovies();
+    // The small icon beside the size slider in the window's active or
+    // inactive grey: the music note while the player shows.
+    void UpdateBigSmallCanvas();
+    // The caption height under a thumbnail, the header height of a gallery
+    // item, and the height of a gallery row for a thumbnail width (-1: the
+    // current ThumbnailSize).
+    [[nodiscard]] std::int32_t GetPicture_thumbnail_offset() const;
+    [[nodiscard]] std::int32_t GetPicture_gallery_header_offset() const;
+    [[nodiscard]] std::int32_t GetPicture_gallery_offset(std::int32_t width) const;
+    // Scrolls the browser until the last selected video shows.
+    void TestScrollMovie(bool smooth);
 
     // Menus and contextual menus.
     void MenuBar1_EnableMenuItems(bool keyMatching);
@@ -697,6 +719,10 @@ private:
     void place_at_zoom_target();
     void switch_zoom_chrome();
     void end_zoom();
+    // Parts of the browser's paint and layout passes.
+    void draw_connecting(fw::Graphics& g, int width, int height);
+    void switch_browser_chrome();
+    void poll_and_return_focus();
     // Parts of the sidebar-width pass.
     void take_player_still(fw::MoviePlayer& player);
     void place_playback_row(int browser_left);

@@ -5,8 +5,11 @@
 #include "framework/runtime/bzTimer.h"
 #include "library/LibraryClass.h"
 #include "model/ModelState.h"
+#include "store/OpenPanelServices.h"
 #include "support/EventLoop.h"
+#include "support/InstallUnowned.h"
 #include "support/TestEnvironment.h"
+#include "ui/main/layout/MainLayoutServices.h"
 #include "ui/main/menus/LibraryMenuItem.h"
 #include "ui/toolkit/fields/UnifiedTitle.h"
 #include "ui/toolkit/menus/CarbonMenuBar.h"
@@ -122,10 +125,28 @@ TEST_F(LibraryMenu, TwoRebuildsLeaveNoDuplicate)
     EXPECT_EQ(main.library_items().size(), 3u);
 }
 
+namespace {
+
+// Counts the panels that would ask the user for a library's folder.
+class PanelsShown final : public movarn::store::OpenPanelServices {
+public:
+    int shown { 0 };
+    std::vector<fw::FolderItem> showDialog(const movarn::store::OpenPanelOptions& /*options*/) override
+    {
+        ++shown;
+        return {};
+    }
+};
+
+}
+
 TEST_F(LibraryMenu, ALibraryWithoutItsFoldersIsListedAsNotFound)
 {
     auto& main = open_window(2);
+    PanelsShown panels;
+    movarn::test::install_unowned<movarn::store::OpenPanelServices>(panels);
     main.UpdateLibraryList();
+    EXPECT_EQ(panels.shown, 0) << "nobody is asked for the folders";
     for (const auto* item : items(main)) {
         ASSERT_NE(item, nullptr);
         EXPECT_FALSE(item->found);
@@ -174,4 +195,52 @@ TEST_F(LibraryMenu, SelectAllInAnEmptyBrowserEmptiesTheSelection)
     main.state.search.SearchNames = { 7, 8, 9 };
     main.MenuSelectAll();
     EXPECT_EQ(movarn::Variables::state().SelectedMovies, (std::vector<std::int32_t> { 1, 2, 3 }));
+}
+
+namespace {
+
+class PicturesDropped final : public movarn::ui::MainLayoutServices {
+public:
+    int times { 0 };
+    void ClearDrawPictures() override { ++times; }
+};
+
+}
+
+TEST_F(LibraryMenu, ViewOptionsDropThePicturesTheyChangeAndLayOutOnlyTheThumbnailsAndTheGallery)
+{
+    auto& main = open_window(1);
+    PicturesDropped dropped;
+    movarn::test::install_unowned<movarn::ui::MainLayoutServices>(dropped);
+    auto& model = movarn::Variables::state();
+    using Command = void (movarn::ui::MainWindow::*)();
+    struct Case {
+        const char* name;
+        Command command;
+        std::int32_t view;
+        bool names_before;
+        int dropped;
+        // What the browser is left with: "nothing!" once laid out again,
+        // "yes" while only redrawn, "" when the command leaves it alone.
+        const char* pending;
+    };
+    const Case cases[] = {
+        { "names, thumbnails", &movarn::ui::MainWindow::MenuShowNames, 0, true, 1, "nothing!" },
+        { "names, gallery", &movarn::ui::MainWindow::MenuShowNames, 2, true, 1, "nothing!" },
+        { "names, list", &movarn::ui::MainWindow::MenuShowNames, 1, true, 1, "yes" },
+        { "extensions, thumbnails without names", &movarn::ui::MainWindow::MenuShowExtensions, 0, false, 0, "" },
+        { "extensions, thumbnails with names", &movarn::ui::MainWindow::MenuShowExtensions, 0, true, 1, "" },
+        { "extensions, list without names", &movarn::ui::MainWindow::MenuShowExtensions, 1, false, 1, "" },
+        { "notes, gallery", &movarn::ui::MainWindow::MenuShowNotes, 2, true, 1, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.ViewType = c.view;
+        model.ShowNames = c.names_before;
+        main.state.browser.ScaleScroll = "";
+        dropped.times = 0;
+        (main.*c.command)();
+        EXPECT_EQ(dropped.times, c.dropped);
+        EXPECT_EQ(main.state.browser.ScaleScroll, c.pending);
+    }
 }

@@ -1,12 +1,17 @@
 #include "ui/main/MainWindowTest.h"
 
+#include "LibraryRows.h"
+
 #include "framework/base/Replaceable.h"
 #include "framework/gui/Graphics.h"
 #include "framework/runtime/Timer.h"
+#include "model/ListBoxHeading.h"
 #include "model/MovieObject.h"
 #include "support/EventLoop.h"
+#include "support/InstallUnowned.h"
 #include "support/gui/FakeDesktop.h"
 #include "support/gui/GuiDriver.h"
+#include "ui/toolkit/controls/GraySlider.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 #include <string>
@@ -146,4 +151,38 @@ TEST_F(MainWindowTest, SavesTheWindowWithAnImportsOverlay)
     main.state.overlay.OverlayMovie->author_load_value = "Anna";
     hold_overlay_at(main, 255);
     EXPECT_FALSE(movarn::test::save_screenshot(content_of(main), "main_window_1000x600_overlay_import").empty());
+}
+
+// The browser of an empty library in each view: clean from edge to edge,
+// the list and the gallery with their bands, the list with its columns'
+// separators.
+TEST_F(MainWindowTest, SavesTheEmptyBrowserInEachView)
+{
+    movarn::test::LibraryRows rows;
+    movarn::test::LibraryRows::add_row(1);   // the Trash
+    auto& main = laid_out(made());
+    movarn::test::ShownRow sidebar;
+    movarn::test::install_unowned<movarn::model::SidebarServices>(sidebar);
+    auto& slider = main.control_as<movarn::ui::GraySlider>("MainSlider");
+    slider.setMinimum(100);
+    slider.setMaximum(240);
+    slider.setValue(126);
+    main.state.browser.RowHeight = 18;
+    main.state.list_view.ListBoxHeadings
+        = { movarn::model::ListBoxHeading(2, 250, true), movarn::model::ListBoxHeading(3, 120, true),
+              movarn::model::ListBoxHeading(4, 90, true) };
+    main.state.activity.WindowActivated = true;
+    main.ResizeWindow(false);
+
+    std::int32_t previous = -1;
+    for (const auto& [view, name] : { std::pair { 0, "browser_empty_thumbnails" }, { 1, "browser_empty_list" },
+             { 2, "browser_empty_gallery" } }) {
+        movarn::Variables::state().ViewType = view;
+        main.state.browser.OldViewType = previous;
+        main.state.browser.ScaleScroll = "switch views!";
+        main.DrawMovies();
+        previous = view;
+        movarn::test::GuiDriver::run_pending();
+        EXPECT_FALSE(movarn::test::save_screenshot(content_of(main), name).empty());
+    }
 }

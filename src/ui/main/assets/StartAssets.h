@@ -48,6 +48,11 @@ struct StartAssets {
     std::int32_t DragInsertListIndex { 0 };
     // No sidebar row is dragged or hovered by a drag: -1
     std::int32_t DragListIndex { 0 };
+    // The drag window carries a list column heading
+    bool DragHeadingOpen { false };
+    // While a list column heading is dragged: the dragged column's index in
+    // the list's columns plus 1
+    std::int32_t DragOffsetY { 0 };
     // The running trash action came from Empty Trash
     bool EmptyTrash { false };
     // Choosing an export format in the preferences also updates the

@@ -93,27 +93,12 @@ bool MainWindow::MainCanvas_MouseWheel(int /*x*/, int /*y*/, int /*deltaX*/, int
     return false;
 }
 
-void MainWindow::MainCanvas_Paint(fw::Graphics& /*g*/)
-{
-    // FIXME: later
-}
-
-void MainWindow::MainCanvas_Poll()
-{
-    // FIXME: later
-}
-
 void MainWindow::MainCanvas_MouseEnter()
 {
     // FIXME: later
 }
 
 void MainWindow::MainCanvas_MouseExit()
-{
-    // FIXME: later
-}
-
-void MainWindow::LoadingTimer_Action()
 {
     // FIXME: later
 }

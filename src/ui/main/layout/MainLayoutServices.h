@@ -26,8 +26,6 @@ public:
     [[nodiscard]] virtual std::optional<fw::Picture> GetInfoPane();
     // Places the sidebar column's left edges for its slide position.
     virtual void MoveSidebar() { }
-    // Redraws the browser canvas.
-    virtual void DrawMovies() { }
     // The width of every list view column together.
     [[nodiscard]] virtual int CalculateListBoxHeaderWidth() { return 0; }
 
@@ -43,13 +41,11 @@ public:
     // A shared video has been asked of its peer and the player waits for it.
     [[nodiscard]] virtual bool ConnectingToStreamedMovie() { return false; }
     // The activation's share of the other areas: the browser's cached
-    // pictures, the info pane redrawn in the window's new look, the icon
-    // beside the size slider, the clipboard as the program sees it, the
-    // full-screen title strip.
+    // pictures, the info pane redrawn in the window's new look, the
+    // clipboard as the program sees it, the full-screen title strip.
     virtual void ClearDrawPictures() { }
     virtual void UpdateInfoScrollBar() { }
     virtual void DrawNewInfoPane() { }
-    virtual void UpdateBigSmallCanvas() { }
     virtual void synchronize_clipboard() { }
     virtual void refresh_full_screen_window() { }
     // The sidebar shows a shared playlist of another computer.

@@ -134,7 +134,7 @@ void MainWindow::ResizeSidebar(bool live)
 
     if (browser_shown) {
         if (state.browser.CanUpdate)
-            services.DrawMovies();
+            DrawMovies();
         return;
     }
     main_canvas.SetTop(Height() + 1000);

@@ -6,7 +6,9 @@
 #include "library/LibraryClass.h"
 #include "model/ModelState.h"
 #include "store/library_store/LibraryFolders.h"
+#include "ui/main/layout/MainLayoutServices.h"
 #include "ui/main/menus/LibraryMenuItem.h"
+#include "ui/toolkit/fields/FocusEditField.h"
 #include "ui/toolkit/canvases/UpdateCanvas.h"
 #include "ui/toolkit/fields/UnifiedTitle.h"
 #include "ui/toolkit/menus/CarbonMenuBar.h"
@@ -100,7 +102,7 @@ void MainWindow::UpdateLibraryList()
     control_as<UnifiedTitle>("UnifiedTitle1").setText(name);
     if (bar.WindowMovarn)
         bar.WindowMovarn->Settext(name);
-    // FIXME: later: ResizeWindow(false) lays the window out again.
+    ResizeWindow(false);
 }
 
 void MainWindow::MenuSelectAll()
@@ -119,14 +121,13 @@ void MainWindow::MenuSelectAll()
         control_as<UpdateCanvas>("MainCanvas").poll();
         return;
     }
-    for (const char* name : { "NotesField", "DateField2" }) {
-        auto& field = control_as<fw::EditField>(name);
-        if (field.has_focus()) {
-            field.SelectAll();
+    for (fw::EditField* field : { static_cast<fw::EditField*>(&NameField()), &control_as<fw::EditField>("NotesField"),
+             &control_as<fw::EditField>("DateField2"), static_cast<fw::EditField*>(&NameField2()) }) {
+        if (field->has_focus()) {
+            field->SelectAll();
             return;
         }
     }
-    // FIXME: later: the info pane's name field and the inline editor.
 }
 
 void MainWindow::MenuShowNames()
@@ -138,10 +139,12 @@ void MainWindow::MenuShowNames()
         bar.ViewShowNames->Setchecked(model.ShowNames);
     if (bar.ViewShowExtensions)
         bar.ViewShowExtensions->Setvisible(false);
-    // FIXME: later: ClearDrawPictures drops the cached pictures.
+    layout_services().ClearDrawPictures();
     state.browser.ScaleScroll = "yes";
-    // FIXME: later: DrawMovies lays the thumbnails and the gallery out again.
-    control_as<UpdateCanvas>("MainCanvas").poll();
+    if (model.ViewType == 0 || model.ViewType == 2)
+        DrawMovies();
+    else
+        control_as<UpdateCanvas>("MainCanvas").poll();
 
     auto& hover_timer = member_as<fw::bzTimer>("HelpTagTimer");
     if (model.ViewType != 1 && !model.ShowNames) {
@@ -160,7 +163,8 @@ void MainWindow::MenuShowExtensions()
     model.ShowExtensions = !model.ShowExtensions;
     if (const auto& item = carbon_menu_bar().ViewShowExtensions)
         item->Setchecked(model.ShowExtensions);
-    // FIXME: later: ClearDrawPictures when names show or the list view shows.
+    if (model.ShowNames || model.ViewType == 1)
+        layout_services().ClearDrawPictures();
     control_as<UpdateCanvas>("MainCanvas").poll();
 }
 
@@ -170,7 +174,7 @@ void MainWindow::MenuShowNotes()
     model.ShowNotes = !model.ShowNotes;
     if (const auto& item = carbon_menu_bar().ViewShowNotes)
         item->Setchecked(model.ShowNotes);
-    // FIXME: later: ClearDrawPictures.
+    layout_services().ClearDrawPictures();
     control_as<UpdateCanvas>("MainCanvas").poll();
 }
 

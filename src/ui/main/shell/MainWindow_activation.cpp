@@ -114,7 +114,7 @@ void MainWindow::poll_browser()
 {
     if (!control_as<fw::Control>("BackButton").Visible())
         control_as<UpdateCanvas>("MainCanvas").poll();
-    layout_services().UpdateBigSmallCanvas();
+    UpdateBigSmallCanvas();
 }
 
 void MainWindow::Event_Activate()
