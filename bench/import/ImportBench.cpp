@@ -2,6 +2,7 @@
 // ffprobe and ffmpeg runs that users write, on the same videos with a warm
 // file cache. 200 videos of 10 s at 720p, made by tools/make-test-videos;
 // MOVARN_BENCH_VIDEOS=1000 runs more by hand.
+#include "BenchVideos.h"
 #include "CommandLoop.h"
 #include "ImportDriver.h"
 #include "StageTimes.h"
@@ -21,45 +22,7 @@
 namespace {
 
 using namespace movarn;
-namespace fs = std::filesystem;
-
-int video_count()
-{
-    const char* wanted = std::getenv("MOVARN_BENCH_VIDEOS");
-    return wanted ? std::max(1, std::atoi(wanted)) : 200;
-}
-
-std::vector<std::string> bench_videos(int count)
-{
-    const std::string folder = std::string(MOVARN_BENCH_VIDEOS_FOLDER) + "/bench-" + std::to_string(count);
-    const std::string command = std::string("'") + MOVARN_MAKE_TEST_VIDEOS + "' bench '" + folder + "' " + std::to_string(count);
-    if (std::system(command.c_str()) != 0)
-        return {};
-    std::vector<std::string> files;
-    for (int i = 1; i <= count; ++i)
-        files.push_back(folder + "/video " + std::to_string(i) + ".mp4");
-    // A warm cache: every file read once.
-    std::vector<char> buffer(1 << 20);
-    for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()))) { }
-    }
-    return files;
-}
-
-class TemporaryFolder final {
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "movarn-import-bench-XXXXXX").string();
-        m_path = ::mkdtemp(pattern.data());
-    }
-    ~TemporaryFolder() { fs::remove_all(m_path); }
-    [[nodiscard]] const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
+using bench::TemporaryFolder;
 
 // The highest resident memory of the helpers, read while they run.
 double helper_peak_mib(const std::vector<std::int32_t>& pids, double seen)
@@ -113,7 +76,7 @@ HelperRun run_helpers(const std::vector<std::string>& files)
 
 void ImportVideos(benchmark::State& state)
 {
-    const auto files = bench_videos(static_cast<int>(state.range(0)));
+    const auto files = bench::bench_videos(static_cast<int>(state.range(0)));
     if (files.empty()) {
         state.SkipWithError("cannot make the videos (is ffmpeg installed?)");
         return;
@@ -147,7 +110,7 @@ void ImportVideos(benchmark::State& state)
 
 }
 
-BENCHMARK(ImportVideos)->Arg(video_count())->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ImportVideos)->Arg(bench::video_count())->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {

@@ -49,11 +49,41 @@ struct ReadSettings {
     bool hidden_files_wanted { false };
 };
 
+// Whether the intake takes files of an extension, asked of the list once
+// per extension in a read: the list compares with the system's text
+// options, which costs more than the rest of a file's reading.
+class AcceptedExtensions final {
+public:
+    explicit AcceptedExtensions(const ReadSettings& settings)
+        : m_settings(settings)
+    {
+    }
+
+    [[nodiscard]] bool accepts(std::string_view extension)
+    {
+        if (m_settings.any_extension)
+            return true;
+        if (!m_settings.extensions)
+            return false;
+        const auto known = m_answers.find(extension);
+        if (known != m_answers.end())
+            return known->second;
+        const bool accepted = m_settings.extensions->string_exists(extension);
+        m_answers.emplace(std::string(extension), accepted);
+        return accepted;
+    }
+
+private:
+    const ReadSettings& m_settings;
+    std::map<std::string, bool, std::less<>> m_answers;
+};
+
 // The entries of a folder, with the details and fingerprints of the files
 // that the intake may take (none in a hidden folder unless hidden files
 // are wanted). Runs on the worker pool: it gets copies of what it needs
 // and touches no program state.
-std::optional<std::vector<WalkEntry>> read_entries(const std::string& path, const ReadSettings& settings, bool hidden)
+std::optional<std::vector<WalkEntry>> read_entries(const std::string& path, const ReadSettings& settings, bool hidden,
+    AcceptedExtensions& accepted)
 {
     const bool files_wanted = settings.hidden_files_wanted || !hidden;
     const auto wanted = [&](std::string_view name, fw::EntryType type) {
@@ -62,7 +92,7 @@ std::optional<std::vector<WalkEntry>> read_entries(const std::string& path, cons
         if (!settings.hidden_files_wanted && is_hidden_name(name))
             return false;
         const std::string_view extension = name_extension(name, settings.paste ? 7 : 6);
-        return !extension.empty() && (settings.any_extension || (settings.extensions && settings.extensions->string_exists(extension)));
+        return !extension.empty() && accepted.accepts(extension);
     };
     std::optional<std::vector<fw::FolderEntry>> entries = fw::read_folder_entries(path, wanted);
     if (!entries)
@@ -91,33 +121,70 @@ std::string child_path(const std::string& folder, const std::string& name)
 constexpr std::size_t kReadAheadFolders = 64;
 constexpr std::size_t kReadAheadEntries = 4'096;
 
-// Reads the folder and, while the budget lasts, the plain folders below it
-// breadth first (no links, no other file system that the walk would not
-// enter), so that the walk of a tree of small folders does not wait for the
-// pool once per folder. Runs on the worker pool.
-std::map<std::string, std::optional<std::vector<WalkEntry>>> read_ahead(const std::string& path, bool hidden,
+// A folder to read, and whether it is hidden or lies in a hidden folder.
+struct FolderToRead {
+    std::string path;
+    bool hidden { false };
+};
+
+// Whether the walk leaves the folder at that path out: a pseudo file system
+// or a volume mounted there.
+bool mount_left_out(const std::optional<fw::MountPoints>& mounts, const std::string& path)
+{
+    const fw::MountPointKind mount = mounts ? mounts->kind_of(path) : fw::MountPointKind::none;
+    return mount == fw::MountPointKind::pseudo_file_system || mount == fw::MountPointKind::volume;
+}
+
+// Reads the folders in order and, while the budget lasts, the plain folders
+// below them breadth first (no links, no other file system that the walk
+// would not enter), so that the walk of a tree of small folders does not
+// wait for the pool once per folder. Runs on the worker pool.
+std::map<std::string, std::optional<std::vector<WalkEntry>>> read_ahead(std::vector<FolderToRead> folders,
     const ReadSettings& settings, const std::optional<fw::MountPoints>& mounts, bool below_too)
 {
     std::map<std::string, std::optional<std::vector<WalkEntry>>> read;
-    std::deque<std::pair<std::string, bool>> waiting { { path, hidden } };
+    std::deque<FolderToRead> waiting(std::make_move_iterator(folders.begin()), std::make_move_iterator(folders.end()));
+    AcceptedExtensions accepted(settings);
     std::size_t entries = 0;
     while (!waiting.empty() && read.size() < kReadAheadFolders && entries < kReadAheadEntries) {
-        auto [folder, folder_hidden] = std::move(waiting.front());
+        FolderToRead folder = std::move(waiting.front());
         waiting.pop_front();
-        auto& listing = read[folder] = read_entries(folder, settings, folder_hidden);
+        if (read.contains(folder.path))
+            continue;
+        auto& listing = read[folder.path] = read_entries(folder.path, settings, folder.hidden, accepted);
         if (!listing || !below_too)
             continue;
         entries += listing->size();
         for (const WalkEntry& item : *listing) {
             if (item.entry.type != fw::EntryType::folder)
                 continue;
-            const std::string sub = child_path(folder, item.entry.name);
-            const fw::MountPointKind mount = mounts ? mounts->kind_of(sub) : fw::MountPointKind::none;
-            if (mount != fw::MountPointKind::pseudo_file_system && mount != fw::MountPointKind::volume)
-                waiting.emplace_back(sub, folder_hidden || is_hidden_name(item.entry.name));
+            std::string sub = child_path(folder.path, item.entry.name);
+            if (!mount_left_out(mounts, sub))
+                waiting.push_back({ std::move(sub), folder.hidden || is_hidden_name(item.entry.name) });
         }
     }
     return read;
+}
+
+// The folders the walk enters next after the one at the top of the levels,
+// in its order: the folders left in each open level, the innermost level
+// first, those read already left out; at most limit of them.
+std::vector<FolderToRead> folders_walked_next(const std::vector<ImportManager_Folder>& levels,
+    const std::optional<fw::MountPoints>& mounts, const std::map<std::string, std::optional<std::vector<WalkEntry>>>& read,
+    std::size_t limit)
+{
+    std::vector<FolderToRead> next;
+    for (auto level = levels.rbegin(); level != levels.rend() && next.size() < limit; ++level) {
+        for (std::size_t i = level->item_index; i < level->entries.size() && next.size() < limit; ++i) {
+            const fw::FolderEntry& entry = level->entries[i].entry;
+            if (entry.type != fw::EntryType::folder)
+                continue;
+            std::string path = child_path(level->path, entry.name);
+            if (!read.contains(path) && !mount_left_out(mounts, path))
+                next.push_back({ std::move(path), level->is_hidden || is_hidden_name(entry.name) });
+        }
+    }
+    return next;
 }
 
 }
@@ -176,9 +243,16 @@ std::optional<ImportManager_Folder> ImportManager_FolderProcessor::read_level(co
         // Where the filter may keep the walk out of folders, reading ahead
         // would read (and fingerprint) what is never walked.
         const bool below_too = !rules_in_force(m_batch.import_source);
+        std::vector<FolderToRead> folders { { path, hidden } };
+        if (below_too) {
+            // The walk's next folders too: in a tree of small folders they
+            // are its next reads, one call for many.
+            for (FolderToRead& next : folders_walked_next(m_hierarchy, m_mount_points, m_read_ahead, kReadAheadFolders - 1))
+                folders.push_back(std::move(next));
+        }
         const std::optional<fw::MountPoints> mounts = m_mount_points;
-        auto read = fw::BlockingCall([path, hidden, settings, mounts, below_too] {
-            return read_ahead(path, hidden, settings, mounts, below_too);
+        auto read = fw::BlockingCall([folders = std::move(folders), settings, mounts, below_too]() mutable {
+            return read_ahead(std::move(folders), settings, mounts, below_too);
         });
         m_read_ahead.merge(read);
         cached = m_read_ahead.find(path);
@@ -237,8 +311,7 @@ void ImportManager_FolderProcessor::walk(const ImportManager_QueueNode& node)
         const bool hidden = level.is_hidden || is_hidden_name(entry.name);
         const std::string path = child_path(level.path, entry.name);
         if (entry.type == fw::EntryType::folder) {
-            const fw::MountPointKind mount = m_mount_points ? m_mount_points->kind_of(path) : fw::MountPointKind::none;
-            if (mount == fw::MountPointKind::pseudo_file_system || mount == fw::MountPointKind::volume)
+            if (mount_left_out(m_mount_points, path))
                 continue;
             const bool parent_hidden = level.is_hidden;
             const bool parent_support = level.is_support;

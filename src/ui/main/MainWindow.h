@@ -692,6 +692,12 @@ private:
     void choose_library_item(std::int32_t position);
     // Keeps the sort code and direction as the current view type's.
     void store_view_sort(std::int32_t sort_type);
+    // The Arrange menu's items: an order by the item's code (the code in
+    // force again reverses it), the manual order, a shuffle.
+    void arrange_by(const CarbonMenuItem& item);
+    void arrange_manually();
+    void arrange_randomly();
+    void redraw_visible_header();
     // Parts of the overlay panel's fade.
     void close_overlay();
     void focus_overlay_entry();

@@ -56,6 +56,26 @@ TEST_F(FolderWalk, SubfoldersAreWalkedWhereTheyStand)
     EXPECT_EQ(manager->folder_processor->open_levels(), 0u);
 }
 
+TEST_F(FolderWalk, ATreeOfManySmallFoldersIsWalkedInOrderWhateverIsReadAhead)
+{
+    // More folders side by side than one read takes, at two depths.
+    std::vector<std::string> expected;
+    const auto add = [&](const std::string& path) {
+        video("walk/" + path, 30'000 + expected.size());
+        expected.push_back(path);
+    };
+    for (int top = 0; top < 3; ++top) {
+        const std::string folder = "t" + std::to_string(top);
+        for (int sub = 10; sub < 90; ++sub)
+            add(folder + "/s" + std::to_string(sub) + "/clip.mov");
+        add(folder + "/z.mov");
+    }
+    add("z.mov");
+    walk({ item("Data", "walk") });
+    EXPECT_EQ(pending_files(), expected);
+    EXPECT_EQ(manager->folder_processor->open_levels(), 0u);
+}
+
 TEST_F(FolderWalk, HiddenFilesLinksAndOtherFileSystemsStayOut)
 {
     video("walk/shown.mov", 30'000, 's');

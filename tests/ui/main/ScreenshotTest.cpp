@@ -2,18 +2,24 @@
 
 #include "LibraryRows.h"
 
+#include "drawing/PictureTextMeasure.h"
 #include "framework/base/Replaceable.h"
 #include "framework/gui/Graphics.h"
 #include "framework/runtime/Timer.h"
 #include "model/ListBoxHeading.h"
+#include "model/ModelState.h"
+#include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
 #include "support/EventLoop.h"
 #include "support/InstallUnowned.h"
 #include "support/gui/FakeDesktop.h"
 #include "support/gui/GuiDriver.h"
+#include "ui/artwork/CatalogueSidebarArtwork.h"
+#include "ui/main/sidebar/MainSidebar.h"
 #include "ui/toolkit/controls/GraySlider.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
+#include <memory>
 #include <string>
 
 using movarn::test::MainWindowTest;
@@ -185,4 +191,62 @@ TEST_F(MainWindowTest, SavesTheEmptyBrowserInEachView)
         movarn::test::GuiDriver::run_pending();
         EXPECT_FALSE(movarn::test::save_screenshot(content_of(main), name).empty());
     }
+}
+
+namespace {
+
+// A small library: three videos of half an hour, Updates with one recent
+// import, Duplicates, Missing and Other, and the Trash.
+void make_small_library()
+{
+    auto& model = movarn::Variables::state();
+    movarn::artwork::CatalogueSidebarArtwork art;
+    const auto add_row = [&](const std::string& name, std::int32_t parent, std::int32_t type,
+                             const std::shared_ptr<fw::Picture>& picture) {
+        auto row = std::make_shared<movarn::model::MovieDatabase>(model.MovieData.empty());
+        row->name = name;
+        row->parent = parent;
+        row->type = type;
+        row->pic = picture;
+        model.MovieData.push_back(row);
+        return row;
+    };
+    auto library = add_row("All Videos", 0, 3, art.MovieLibrary());
+    library->expanded = true;
+    model.ImportsFolder = add_row("Updates", 0, 3, art.RecentImportsIcon());
+    model.ImportsFolder->expanded = true;
+    auto recent = add_row("Today", 1, 1, art.AddedIcon());
+    model.DuplicatesFolder = add_row("Duplicates", 0, 1, art.DuplicatesIcon());
+    model.MissingFolder = add_row("Missing", 0, 1, art.MissingIcon());
+    model.UnsupportedFolder = add_row("Other", 0, 1, art.UnsupportedIcon());
+    add_row("Trash", 0, 1, art.TrashIcon())->IsTrash = true;
+    for (const char* name : { "Beach Day", "City Lights", "Harbour at Dawn" }) {
+        auto movie = std::make_shared<movarn::model::MovieObject>();
+        movie->display_name = name;
+        movie->name = std::string(name) + ".mp4";
+        movie->time = 1800;
+        library->itemNums.push_back(static_cast<std::int32_t>(library->itemMovs.size()));
+        library->itemMovs.push_back(movie);
+    }
+    recent->itemNums = { 0, 2 };
+}
+
+}
+
+TEST_F(MainWindowTest, SavesTheStatusLineOfASmallLibrary)
+{
+    fw::program_context().install<movarn::core::TextWidthMeasure>(std::make_shared<movarn::drawing::PictureTextMeasure>());
+    auto& main = laid_out(made());
+    make_small_library();
+    auto& sidebar = main.control_as<movarn::ui::MainSidebar>("ListBox1");
+    sidebar.setTextSize(11);
+    sidebar.reload();
+    sidebar.setListIndex(0);
+    main.state.search.UpdateSearch = true;   // as the start-up leaves it
+    main.SortMovieData(2);
+    EXPECT_EQ(main.state.info_pane.InfoText1Text, "3 videos (1.5 hours)");
+    main.state.activity.WindowActivated = true;
+    main.Invalidate();
+    movarn::test::GuiDriver::run_pending();
+    EXPECT_FALSE(movarn::test::save_screenshot(content_of(main), "status_line_small_library").empty());
 }

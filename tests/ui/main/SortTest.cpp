@@ -227,5 +227,73 @@ TEST_F(SortCommandTest, ASharedPlaylistStillArrivingKeepsItsOrder)
     EXPECT_TRUE(ui::carbon_menu_bar().ArrangeMoviesbyRating->checked());
 }
 
+TEST_F(SortCommandTest, TheArrangeItemInForceReversesTheOrderAndAnotherKeepsTheDirection)
+{
+    Variables::State& globals = Variables::state();
+    ui::CarbonMenuBar& bar = ui::carbon_menu_bar();
+    struct Step {
+        const ui::Item& item;
+        std::vector<std::string> order;
+        bool reversed;
+    };
+    const Step steps[] = {
+        { bar.ArrangeMoviesbyRating, { "b", "d", "a", "c" }, false },
+        { bar.ArrangeMoviesbyRating, { "a", "c", "d", "b" }, true },
+        { bar.ArrangeMoviesbyRating, { "b", "d", "a", "c" }, false },
+        { bar.ArrangeMoviesbyFileName, { "a", "b", "c", "d" }, false },
+        { bar.ArrangeMoviesbyFileName, { "d", "c", "b", "a" }, true },
+        { bar.ArrangeMoviesbyRating, { "a", "c", "d", "b" }, true },
+    };
+    for (const Step& step : steps) {
+        window->MenuBar1_Action(step.item);
+        EXPECT_EQ(shown(), step.order);
+        EXPECT_EQ(globals.SortReversed, step.reversed);
+        EXPECT_TRUE(step.item->checked());
+    }
+    EXPECT_EQ(globals.SortType, 5);
+    EXPECT_EQ(window->state.sort.ListSortType, 5);
+}
+
+TEST_F(SortCommandTest, ArrangeManuallyKeepsTheShownOrderOnlyWhenEveryViewHasIt)
+{
+    ui::CarbonMenuBar& bar = ui::carbon_menu_bar();
+    ui::SortState& sort = window->state.sort;
+    const std::vector<std::int32_t> stored = LibraryRows::library().itemNums;
+
+    window->SortMovieData(5);   // b, d, a, c in the list view
+    sort.ThumbnailSortType = 2;
+    sort.GallerySortType = 5;
+    window->MenuBar1_Action(bar.ArrangeMoviesManually);
+    EXPECT_EQ(LibraryRows::library().itemNums, stored);
+    EXPECT_EQ(shown(), (std::vector<std::string> { "a", "b", "c", "d" }));
+    EXPECT_EQ(Variables::state().SortType, 6);
+    EXPECT_TRUE(bar.ArrangeMoviesManually->checked());
+
+    window->SortMovieData(5);
+    sort.ThumbnailSortType = 5;
+    window->MenuBar1_Action(bar.ArrangeMoviesManually);
+    EXPECT_EQ(names(LibraryRows::library().itemNums), (std::vector<std::string> { "b", "d", "a", "c" }));
+    EXPECT_EQ(shown(), (std::vector<std::string> { "b", "d", "a", "c" }));
+
+    // Already manual: the stored order stays as it is.
+    LibraryRows::library().itemNums = stored;
+    sort.SortedItemNums = { 3, 2, 1, 0 };
+    window->MenuBar1_Action(bar.ArrangeMoviesManually);
+    EXPECT_EQ(LibraryRows::library().itemNums, stored);
+}
+
+TEST_F(SortCommandTest, ArrangeRandomlyStoresANewManualOrder)
+{
+    ui::CarbonMenuBar& bar = ui::carbon_menu_bar();
+    window->MenuBar1_Action(bar.ArrangeMoviesRandomly);
+    std::vector<std::int32_t> stored = LibraryRows::library().itemNums;
+    EXPECT_EQ(window->state.search.SearchNames, stored);
+    std::sort(stored.begin(), stored.end());
+    EXPECT_EQ(stored, (std::vector<std::int32_t> { 0, 1, 2, 3 }));
+    EXPECT_EQ(Variables::state().SortType, 6);
+    EXPECT_TRUE(bar.ArrangeMoviesManually->checked());
+    EXPECT_FALSE(Variables::state().SortReversed);
+}
+
 }
 }

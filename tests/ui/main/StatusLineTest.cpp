@@ -1,6 +1,7 @@
 #include "LibraryRows.h"
 #include "MainWindowTest.h"
 
+#include "ui/main/infopane/PlaylistTotals.h"
 #include "ui/main/infopane/StatusLine.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,60 @@ TEST_F(WindowStatusLineTest, TheSearchRunRefreshesTheLine)
     Variables::state().NewSearch = true;
     main.GetNewSearch();
     EXPECT_EQ(main.state.info_pane.InfoText1Text, "1 movie found");
+}
+
+TEST(PlaylistTotalsTest, CountsTheRowsVideosAndAddsTheirLengths)
+{
+    const fw::ScopedProgramContext context;
+    model::MovieDatabase holder(true);
+    for (const double seconds : { 1800.0, 1800.0, 1800.0, 45.0 }) {
+        holder.itemMovs.push_back(std::make_shared<model::MovieObject>());
+        holder.itemMovs.back()->time = seconds;
+    }
+    const auto row_of = [](std::vector<std::int32_t> numbers, bool arriving = false) {
+        model::MovieDatabase row(false);
+        row.itemNums = std::move(numbers);
+        if (arriving)
+            row.rendezvous = std::make_shared<model::RendezvousItem>();
+        return row;
+    };
+    struct Case {
+        const char* what;
+        model::MovieDatabase row;
+        std::string size_text;
+        double length;
+    };
+    const Case cases[] = {
+        { "three of half an hour", row_of({ 0, 1, 2 }), "3 videos", 5400 },
+        { "one", row_of({ 3 }), "1 video", 45 },
+        { "none", row_of({}), "No videos", 0 },
+        { "a shared playlist still arriving", row_of({ 0, 1 }, true), "No videos", 0 },
+        { "numbers naming no video count but add nothing", row_of({ 3, 9, -1 }), "3 videos", 45 },
+    };
+    for (const Case& c : cases) {
+        const ui::PlaylistTotals totals = ui::playlist_totals(c.row, &holder);
+        EXPECT_EQ(totals.size_text, c.size_text) << c.what;
+        EXPECT_EQ(totals.length, c.length) << c.what;
+    }
+}
+
+TEST_F(WindowStatusLineTest, TheLineCountsTheShownRowOfItsHoldersVideos)
+{
+    ui::MainWindow& main = made();
+    install_unowned<model::SidebarServices>(sidebar);
+    for (const char* name : { "Beach", "City", "Forest", "Harbour" })
+        LibraryRows::add_video(name).time = 1800;
+    const std::int32_t playlist = LibraryRows::add_row(7);
+    LibraryRows::rows()[static_cast<std::size_t>(playlist)]->itemNums = { 3, 1, 0 };
+    (void)LibraryRows::add_row(8);   // the Trash, last
+    sidebar.row = playlist;
+    main.state.search.UpdateSearch = true;   // as the start-up leaves it
+    main.SortMovieData(2);
+    EXPECT_EQ(main.state.info_pane.InfoText1Text, "3 videos (1.5 hours)");
+
+    LibraryRows::rows()[static_cast<std::size_t>(playlist)]->itemNums.clear();
+    main.SortMovieData(2);
+    EXPECT_EQ(main.state.info_pane.InfoText1Text, "No videos available");
 }
 
 }

@@ -69,8 +69,11 @@ void Scheduler::yield()
         suspend_current(TaskState::Running);
         return;
     }
-    run_round();
-    m_runtime.reschedule();
+    // A round that ran no thread changed nothing the wake timer follows
+    // (timers and threads re-arm it when they change), so loops that yield
+    // on every item cost little while no thread runs.
+    if (run_round())
+        m_runtime.reschedule();
 }
 
 void Scheduler::sleep_current(std::int64_t wake_at_microseconds, bool wake_early)

@@ -2,7 +2,9 @@
 
 #include "model/ModelState.h"
 #include "model/MovieDatabase.h"
+#include "model/SidebarRows.h"
 #include "model/SidebarServices.h"
+#include "ui/main/infopane/PlaylistTotals.h"
 #include "ui/main/infopane/StatusLine.h"
 #include "ui/toolkit/canvases/FixedCanvas.h"
 
@@ -20,6 +22,15 @@ void MainWindow::UpdateInfoText1()
         inputs.loading = row.rendezvous && !row.rendezvous->loaded_movies;
         inputs.received = row.itemNums.size();
         inputs.announced = row.sharedSize > 0 ? static_cast<std::size_t>(row.sharedSize) : 0;
+        // FIXME: later: the info pane's row and selection information set
+        // these two before they call here; until it does, the line counts
+        // the shown row.
+        const std::int32_t holder = Variables::GetCorrectIndex(index);
+        const bool has_holder = holder >= 0 && static_cast<std::size_t>(holder) < rows.size();
+        const PlaylistTotals totals
+            = playlist_totals(row, has_holder ? rows[static_cast<std::size_t>(holder)].get() : nullptr);
+        state.info_pane.PlaylistSize = totals.size_text;
+        state.info_pane.PlaylistLength = totals.length;
     }
     inputs.search = state.search.CurrentSearch;
     inputs.found = state.search.SearchNames.size();

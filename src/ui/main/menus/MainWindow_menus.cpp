@@ -31,6 +31,15 @@ void MainWindow::MenuBar1_Action(const std::shared_ptr<ui::CarbonMenuItem>& item
     case C::send_feedback:
         Variables::MenuSendFeedback();
         return;
+    case C::arrange:
+        arrange_by(*item);
+        return;
+    case C::arrange_manually:
+        arrange_manually();
+        return;
+    case C::arrange_randomly:
+        arrange_randomly();
+        return;
     case C::select_all:
         MenuSelectAll();
         return;
@@ -66,7 +75,7 @@ void MainWindow::MenuBar1_Action(const std::shared_ptr<ui::CarbonMenuItem>& item
         return;
     default:
         // FIXME: later: the commands whose actions belong to later parts of
-        // the window (adding, arranging, removing, the player, ratings,
+        // the window (adding, removing, the player, ratings,
         // views, the preferences and the about box).
         return;
     }

@@ -127,28 +127,9 @@ void MainWindow::store_view_sort(std::int32_t sort_type)
 void MainWindow::UpdateSortMenus(std::int32_t sort_type)
 {
     const CarbonMenuBar& bar = carbon_menu_bar();
-    const std::pair<const Item*, std::int32_t> items[] = {
-        { &bar.ArrangeMoviesbyDimensions, 1 },
-        { &bar.ArrangeMoviesbyFileName, 2 },
-        { &bar.ArrangeMoviesbyFileSize, 3 },
-        { &bar.ArrangeMoviesbyPlayTime, 4 },
-        { &bar.ArrangeMoviesbyRating, 5 },
-        { &bar.ArrangeMoviesManually, 6 },
-        { &bar.ArrangeMoviesbyImportDate, 7 },
-        { &bar.ArrangeMoviesbyNotes, 8 },
-        { &bar.ArrangeMoviesByAuthor, 9 },
-        { &bar.ArrangeMoviesbyAlbum, 10 },
-        { &bar.ArrangeMoviesbyGenre, 11 },
-        { &bar.ArrangeMoviesbyPlayCount, 12 },
-        { &bar.ArrangeMoviesbyFormat, 13 },
-        { &bar.ArrangeMoviesbyDateCreated, 14 },
-        { &bar.ArrangeMoviesbyFilePath, 16 },
-        { &bar.ArrangeMoviesByKeywords, 18 },
-        { &bar.ArrangeMoviesByLastPlayed, 20 },
-    };
-    for (const auto& [item, code] : items) {
-        if (*item)
-            (*item)->Setchecked(code == sort_type);
+    for (const auto& [member, code] : arrange_items()) {
+        if (const Item& item = bar.*member)
+            item->Setchecked(code == sort_type);
     }
 }
 

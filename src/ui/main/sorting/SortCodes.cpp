@@ -1,5 +1,7 @@
 #include "ui/main/sorting/SortCodes.h"
 
+#include "ui/toolkit/menus/CarbonMenuBar.h"
+
 namespace movarn::ui {
 
 std::int32_t sort_key_of(std::int32_t code)
@@ -22,6 +24,31 @@ std::int32_t sort_key_of(std::int32_t code)
     case 20: return 20;   // last played
     default: return -1;
     }
+}
+
+std::span<const ArrangeItem> arrange_items()
+{
+    using B = CarbonMenuBar;
+    static const ArrangeItem items[] = {
+        { &B::ArrangeMoviesbyDimensions, 1 },
+        { &B::ArrangeMoviesbyFileName, 2 },
+        { &B::ArrangeMoviesbyFileSize, 3 },
+        { &B::ArrangeMoviesbyPlayTime, 4 },
+        { &B::ArrangeMoviesbyRating, 5 },
+        { &B::ArrangeMoviesManually, kSortManually },
+        { &B::ArrangeMoviesbyImportDate, 7 },
+        { &B::ArrangeMoviesbyNotes, 8 },
+        { &B::ArrangeMoviesByAuthor, 9 },
+        { &B::ArrangeMoviesbyAlbum, 10 },
+        { &B::ArrangeMoviesbyGenre, 11 },
+        { &B::ArrangeMoviesbyPlayCount, 12 },
+        { &B::ArrangeMoviesbyFormat, 13 },
+        { &B::ArrangeMoviesbyDateCreated, 14 },
+        { &B::ArrangeMoviesbyFilePath, 16 },
+        { &B::ArrangeMoviesByKeywords, 18 },
+        { &B::ArrangeMoviesByLastPlayed, 20 },
+    };
+    return items;
 }
 
 }
