@@ -21,6 +21,10 @@ public:
     bool updated_playlist_name { false };
     bool updated_playlist_notes { false };
 
+    // The computers connected to this one's shared videos.
+    [[nodiscard]] virtual std::int32_t num_clients() const { return 0; }
+    virtual void disconnect() { connected = false; }
+
     fw::Event<void(std::int32_t peer)> IP_Connected;
     fw::Event<void(std::int32_t peer)> IP_Disconnected;
     fw::Event<void(std::string& message, std::int32_t peer)> HandleMessage;

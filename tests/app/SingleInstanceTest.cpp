@@ -87,9 +87,13 @@ TEST_F(SingleInstance, AStartAfterTheRunningProgramWasKilledTakesOver)
 {
     Program first(work(), {});
     const fw::FolderItem lock = app::instance_lock_file();
-    // The first start answers once its loop runs.
+    // The first start answers once its loop runs. One answer is enough: the
+    // check is not asked again while the first opens its main window.
+    bool answered = false;
     ASSERT_TRUE(movarn::test::run_loop_until([&] {
-        return fw::SingleInstance::claim(lock, {}, std::chrono::milliseconds(200)).outcome == fw::SingleInstance::Outcome::HandedOver;
+        answered = answered
+            || fw::SingleInstance::claim(lock, {}, std::chrono::milliseconds(200)).outcome == fw::SingleInstance::Outcome::HandedOver;
+        return answered;
     })) << first.output();
     first.kill();
     take_the_program();

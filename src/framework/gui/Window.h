@@ -129,7 +129,8 @@ public:
     void Minimize();
     [[nodiscard]] bool IsMinimized() const;
     // Raises Close for the controls and CloseEvent for the window, hides it
-    // and lets it go; once closed it does nothing more.
+    // and lets it go; once closing has begun (also while its events run)
+    // it does nothing more.
     void Close();
     [[nodiscard]] bool is_closed() const;
     // Repaint now, or mark for repainting at the next update.

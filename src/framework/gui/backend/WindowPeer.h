@@ -86,6 +86,8 @@ public:
     bool desktop_change { false };
     bool opened { false };
     bool closed { false };
+    // Close has begun: a Close asked for while it runs does nothing.
+    bool closing { false };
     // The menu bar shown above the content area, and the toolkit's bar.
     std::shared_ptr<MenuBar> shown_menu_bar;
     QMenuBar* menu_bar_widget { nullptr };

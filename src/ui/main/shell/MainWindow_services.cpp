@@ -70,16 +70,6 @@ void MainWindow::UpdateScrollBar()
     // FIXME: later
 }
 
-void MainWindow::LoadPart1()
-{
-    // FIXME: later
-}
-
-void MainWindow::LoadPart2()
-{
-    // FIXME: later
-}
-
 fw::Control* MainWindow::main_control(store::MainControl control) const
 {
     switch (control) {
