@@ -100,7 +100,8 @@ void MainWindow::UpdateLibraryList()
     control_as<UnifiedTitle>("UnifiedTitle1").setText(name);
     if (bar.WindowMovarn)
         bar.WindowMovarn->Settext(name);
-    // FIXME: later: ResizeWindow(false) lays the window out again.
+    // The title takes the width of the new name.
+    ResizeWindow(false);
 }
 
 void MainWindow::MenuSelectAll()
