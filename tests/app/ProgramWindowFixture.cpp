@@ -28,6 +28,10 @@ ProgramWindowFixture::ProgramWindowFixture()
 ProgramWindowFixture::~ProgramWindowFixture()
 {
     ui::main_state().handler_observer = nullptr;
+    // Windows closed during a delivery (the start-up window, by the quit)
+    // are let go at the next pass: while this test's program context lives.
+    held.reset();
+    run_pending();
 }
 
 ui::MainWindow& ProgramWindowFixture::open_window()
