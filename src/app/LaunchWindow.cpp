@@ -107,6 +107,11 @@ void LaunchWindow::Event_Activate()
     ui::carbon_menu_bar().setDelegate(nullptr);
 }
 
+void LaunchWindow::process_update_files(bool from_import)
+{
+    import_bridge->process_update_files(from_import);
+}
+
 void LaunchWindow::LoadTimer_Action()
 {
     if (++launch != 2)

@@ -23,6 +23,10 @@ public:
 
     import::ImportManager ImportManager1;
 
+    // Applies the import and update results that wait for the current
+    // library (false: results of an earlier run, applied as it loads).
+    void process_update_files(bool from_import);
+
 protected:
     // Out of sight; the menu bar made and its items tagged.
     void Event_Open() override;

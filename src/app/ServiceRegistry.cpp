@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/AppHost.h"
 #include "app/PlatformCarbonDeclares.h"
+#include "app/ProgramMainWindow.h"
 #include "core/TextWidthMeasure.h"
 #include "drawing/PictureTextMeasure.h"
 #include "framework/base/ProgramContext.h"
@@ -31,6 +32,8 @@ void register_services(App& app)
     context.install<model::SidebarArtwork>(std::make_shared<artwork::CatalogueSidebarArtwork>());
     context.install<store::MessageServices>(std::make_shared<dialogs::ErrorWindowMessages>());
     context.install<ui::CarbonDeclaresServices>(std::make_shared<PlatformCarbonDeclares>());
+    context.install<MainWindowAccess>(std::make_shared<ProgramMainWindow>());
+    context.install<ui::OpenCloseServices>(std::make_shared<StartupOpenCloseServices>());
     // The menu bar is the toolkit's state in the context, which keeps it.
     context.install<Variables::OpenWithMenus>(
         std::shared_ptr<Variables::OpenWithMenus>(std::shared_ptr<void>(), &ui::carbon_menu_bar()));

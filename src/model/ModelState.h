@@ -23,6 +23,8 @@ public:
 
     // Every video of the playlist has arrived.
     bool loaded_movies { false };
+    // The playlist asks for a password.
+    bool password_protected { false };
 };
 }
 
@@ -155,6 +157,9 @@ struct State {
     double CurrentVersionNumber { 0 };
     bool MainWindow_launching { false };   // the main window is being opened
     bool MainWindow_launched { false };   // the main window has opened
+    // The oldest version of the program on another computer whose shared
+    // library can be used; set as the main window opens.
+    double SharingMinimumVersion { 0 };
     bool MainWinOpen { false };   // loaded and not quitting
 };
 

@@ -27,6 +27,10 @@ public:
     std::optional<fw::FolderItem> old_global_ip_file;
     std::string creator_code;
 
+    // The computers connected to this one's shared videos.
+    [[nodiscard]] virtual std::int32_t num_clients() const { return 0; }
+    virtual void disconnect() { connected = false; }
+
     fw::Event<void(std::int32_t peer)> IP_Connected;
     fw::Event<void(std::int32_t peer)> IP_Disconnected;
     fw::Event<void(std::string& message, std::int32_t peer)> HandleMessage;

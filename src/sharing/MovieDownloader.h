@@ -20,6 +20,9 @@ public:
     bool download_complete { false };
     bool connected { false };
 
+    // Stops the running download.
+    virtual void cancel_download() { connected = false; }
+
     fw::Event<void(const fw::FolderItem& file)> DownloadComplete;
     fw::Event<void()> DownloadError;
     fw::Event<void(std::int32_t percent)> DownloadProgress;

@@ -1,9 +1,15 @@
 #include "app/AppFixture.h"
+#include "app/ProgramWindowFixture.h"
 
 #include "app/AppState.h"
 #include "core/ProgramFolder.h"
 #include "library/LibraryClass.h"
 #include "model/ModelState.h"
+#include "support/gui/FakeDesktop.h"
+#include "ui/main/MainWindow.h"
+#include "util/ApplicationHost.h"
+#include "util/HelperState.h"
+#include "util/SystemChecks.h"
 #include "store/FakePreferencesHost.h"
 #include "store/library_store/LibraryFolders.h"
 #include "ui/main/startup/PreferencesSave.h"
@@ -11,6 +17,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -146,6 +153,107 @@ TEST_F(QuitTest, EverySaveRunsAndTheFirstFailurePassesOn)
         EXPECT_TRUE(finished) << c.raised;
         EXPECT_EQ(raised, c.raised);
     }
+}
+
+// Closing the program's main window: the close request, the quit sequence.
+class CloseSequence : public ProgramWindowFixture {
+protected:
+    CloseSequence()
+    {
+        open_window();
+        run_until_tick(5);
+        Variables::helpers().IsAppQuitting = false;
+    }
+
+    // Every file of the program folder with its bytes.
+    static std::map<std::string, std::string> program_files()
+    {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : fs::directory_iterator(core::program_folder().NativePath())) {
+            if (entry.is_regular_file())
+                found[entry.path().filename().string()] = read_file(entry.path().string());
+        }
+        return found;
+    }
+};
+
+TEST_F(CloseSequence, ABusyWindowRefusesTheQuitAndTheNextQuitGoesThrough)
+{
+    struct Case {
+        std::string name;
+        std::function<void(bool busy)> set;
+    };
+    const std::vector<Case> cases {
+        { "fading overlay", [this](bool busy) { window->state.overlay.OverlayOpacity = busy ? 1 : 0; } },
+        { "covered window", [this](bool busy) { window->control_as<fw::Control>("CoverWindowCanvas").SetVisible(busy); } },
+        { "running import", [this](bool busy) { imports->is_running = busy; } },
+    };
+    for (const Case& c : cases) {
+        c.set(true);
+        const auto before = program_files();
+        Variables::AppQuit();
+        EXPECT_FALSE(window->is_closed()) << c.name;
+        EXPECT_EQ(program_files(), before) << c.name << ": nothing saved";
+        EXPECT_FALSE(Variables::helpers().IsAppQuitting) << c.name << ": a later quit is carried out";
+        EXPECT_FALSE(window->state.activity.MainWindow_closing) << c.name;
+        c.set(false);
+    }
+    fs::remove(core::program_folder().NativePath() + "/Movarn Settings");
+    Variables::AppQuit();
+    EXPECT_TRUE(window->is_closed());
+    EXPECT_TRUE(Variables::helpers().IsAppQuitting);
+    EXPECT_TRUE(fs::exists(core::program_folder().NativePath() + "/Movarn Settings")) << "the quit saved";
+    EXPECT_FALSE(Variables::state().MainWinOpen);
+    settle_pending_quit();
+}
+
+TEST_F(CloseSequence, TheOwnCloseButtonAsksFirstAndABusyWindowStays)
+{
+    imports->is_running = true;
+    window->request_close();
+    EXPECT_FALSE(window->is_closed());
+    imports->is_running = false;
+    window->request_close();
+    EXPECT_TRUE(window->is_closed());
+    EXPECT_TRUE(Variables::helpers().IsAppQuitting) << "closing the window quits";
+    settle_pending_quit();
+}
+
+TEST_F(CloseSequence, WhileCrashingTheCloseSavesNothingAndAsksNoQuit)
+{
+    const auto before = program_files();
+    Variables::state().LibraryCurrent->name = "Renamed";
+    app::state().crashing = true;
+    window->Close();
+    app::state().crashing = false;
+    EXPECT_EQ(program_files(), before);
+    EXPECT_FALSE(Variables::helpers().IsAppQuitting);
+}
+
+TEST_F(CloseSequence, TheQuitSequenceRunsOnce)
+{
+    window->state.activity.MainWindow_closing = true;
+    const auto before = program_files();
+    window->Close();
+    EXPECT_EQ(program_files(), before) << "a second close event saves nothing";
+    EXPECT_FALSE(Variables::helpers().IsAppQuitting);
+}
+
+TEST_F(CloseSequence, ASheetOpensOnlyWhenTheOverlayIsGone)
+{
+    EXPECT_TRUE(window->noDialogsOpen());
+    window->state.overlay.OverlayOpacity = 3;
+    EXPECT_FALSE(window->noDialogsOpen());
+    EXPECT_FALSE(Variables::application_host().noDialogsOpen()) << "the application asks the main window";
+    window->state.overlay.OverlayOpacity = 0;
+    auto& desktop = gui_test_desktop();
+    const int beeps = desktop.beeps;
+    imports->is_running = true;
+    window->show_sheet("ExportWindow");
+    EXPECT_EQ(desktop.beeps, beeps + 1) << "no sheet but the import's while it runs";
+    window->show_sheet("ImportWindow");
+    EXPECT_EQ(desktop.beeps, beeps + 1);
+    imports->is_running = false;
 }
 
 }

@@ -1,8 +1,8 @@
 #include "app/AppFixture.h"
 #include "app/InstanceClaim.h"
 #include "app/OpenDocument_LibraryClass.h"
+#include "app/ProgramProcess.h"
 #include "framework/gui/SingleInstance.h"
-#include "framework/runtime/Shell.h"
 #include "support/EventLoop.h"
 #include "support/gui/FakeDesktop.h"
 
@@ -14,31 +14,9 @@
 
 using namespace movarn;
 using movarn::test::AppFixture;
+using movarn::test::Program;
 
 namespace {
-
-// The program itself, started from a folder of the test's home, which makes
-// relative paths its own.
-class Program final {
-public:
-    Program(const std::string& folder, const std::vector<std::string>& arguments)
-    {
-        std::filesystem::create_directories(folder);
-        const auto previous = std::filesystem::current_path();
-        std::filesystem::current_path(folder);
-        m_shell.SetMode(1);
-        m_shell.Execute(MOVARN_PROGRAM, arguments);
-        std::filesystem::current_path(previous);
-    }
-
-    [[nodiscard]] bool running() const { return m_shell.IsRunning(); }
-    [[nodiscard]] int exit_code() const { return m_shell.ErrorCode(); }
-    [[nodiscard]] std::string output() const { return m_shell.Result(); }
-    void kill() { m_shell.Close(); }
-
-private:
-    fw::Shell m_shell;
-};
 
 class SingleInstance : public AppFixture {
 protected:
@@ -87,9 +65,13 @@ TEST_F(SingleInstance, AStartAfterTheRunningProgramWasKilledTakesOver)
 {
     Program first(work(), {});
     const fw::FolderItem lock = app::instance_lock_file();
-    // The first start answers once its loop runs.
+    // The first start answers once its loop runs. One answer is enough: the
+    // check is not asked again while the first opens its main window.
+    bool answered = false;
     ASSERT_TRUE(movarn::test::run_loop_until([&] {
-        return fw::SingleInstance::claim(lock, {}, std::chrono::milliseconds(200)).outcome == fw::SingleInstance::Outcome::HandedOver;
+        answered = answered
+            || fw::SingleInstance::claim(lock, {}, std::chrono::milliseconds(200)).outcome == fw::SingleInstance::Outcome::HandedOver;
+        return answered;
     })) << first.output();
     first.kill();
     take_the_program();

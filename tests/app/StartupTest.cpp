@@ -1,16 +1,21 @@
 #include "app/AppFixture.h"
+#include "app/ProgramWindowFixture.h"
 
 #include "core/ProgramFolder.h"
 #include "framework/time/Clock.h"
 #include "framework/time/Date.h"
 #include "library/LibraryClass.h"
 #include "model/ModelState.h"
+#include "model/MovieDatabase.h"
 #include "store/DamagedFiles.h"
 #include "store/FakePreferencesHost.h"
 #include "store/LibraryListFile.h"
 #include "store/PreferencesFile.h"
 #include "store/Settings.h"
+#include "store/library_store/LibraryDatabase.h"
 #include "store/library_store/LibraryFolders.h"
+#include "util/HelperState.h"
+#include "ui/main/sidebar/MainSidebar.h"
 #include "ui/main/startup/StartupLibrary.h"
 #include "ui/main/startup/StartupPreferences.h"
 
@@ -400,6 +405,117 @@ TEST_F(StartupTest, OlderValuesAreReadAsTodays)
     EXPECT_EQ(ui::monitor_index_for(3, 2), 1);
     EXPECT_EQ(ui::monitor_index_for(1, 2), 1);
     EXPECT_EQ(ui::monitor_index_for(-1, 2), -1);
+}
+
+
+// The opening sequence of the program's main window and its timer.
+using OpenSequence = ProgramWindowFixture;
+
+TEST_F(OpenSequence, AFirstRunComesIntoViewOnTheThirdTickAndIsWelcomedAfter)
+{
+    auto& main = open_window();
+    EXPECT_FALSE(shown()) << "built out of sight";
+    EXPECT_TRUE(Variables::state().MainWinOpen);
+    EXPECT_TRUE(Variables::state().MainWindow_launched);
+    EXPECT_EQ(main.state.browser.MainCanvas_can_update, 0);
+    EXPECT_TRUE(fs::exists(core::program_folder().NativePath() + "/Movarn Settings")) << "a first run saves at once";
+
+    run_until_tick(2);
+    EXPECT_FALSE(shown());
+    run_until_tick(3);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(main.Top(), main.state.activity.open_saved_top);
+    EXPECT_EQ(main.Focus(), &main.control_as<fw::Control>("MainCanvas"));
+    EXPECT_TRUE(messages->shown.empty());
+    run_until_tick(4);
+    EXPECT_EQ(messages->shown, std::vector<std::string> { "welcome|" });
+    EXPECT_EQ(main.state.activity.open_time, 5);
+    run_until_tick(10);
+    EXPECT_EQ(ticks, 4) << "the timer is off from then on";
+    EXPECT_TRUE(documents->handed.empty());
+}
+
+TEST_F(OpenSequence, FilesGivenBeforeTheWindowWasReadyAreHandedOverInsteadOfTheWelcome)
+{
+    const std::vector<fw::FolderItem> files { fw::FolderItem(home.dir().path() + "/a.mov"), fw::FolderItem(home.dir().path() + "/b.mkv") };
+    documents->items = files;
+    open_window();
+    run_until_tick(3);
+    ASSERT_TRUE(shown());
+    EXPECT_TRUE(documents->handed.empty());
+    run_until_tick(4);
+    ASSERT_EQ(documents->handed.size(), 1u);
+    EXPECT_EQ(documents->handed.front(), files);
+    EXPECT_TRUE(documents->items.empty());
+    run_until_tick(10);
+    EXPECT_EQ(ticks, 4);
+    EXPECT_TRUE(messages->shown.empty()) << "no welcome";
+}
+
+TEST_F(OpenSequence, ASecondStartComesBackWhereItWasLeftWithoutAWelcome)
+{
+    auto& first = open_window();
+    run_until_tick(3);
+    first.SetBounds(120, 140, 900, 640);
+    const std::string library = Variables::state().LibraryCurrent->name;
+    first.Close();
+    Variables::helpers().IsAppQuitting = false;
+    messages->shown.clear();
+
+    auto& second = open_window();
+    EXPECT_TRUE(second.state.activity.PrefsExist);
+    EXPECT_EQ(Variables::state().LibraryCurrent->name, library);
+    run_until_tick(3);
+    EXPECT_EQ(second.Left(), 120);
+    EXPECT_EQ(second.Top(), 140);
+    EXPECT_EQ(second.Width(), 900);
+    EXPECT_EQ(second.Height(), 640);
+    run_until_tick(10);
+    EXPECT_EQ(ticks, 3) << "a normal start ends on the third tick";
+    EXPECT_TRUE(messages->shown.empty());
+}
+
+// The library load's corrections of the row to show and its view settings.
+TEST_F(OpenSequence, TheRowToShowIsHeldToTheVisibleRows)
+{
+    auto& main = open_window();
+    auto& sidebar = main.control_as<ui::MainSidebar>("ListBox1");
+    const auto& rows = Variables::state().MovieData;
+    const auto last = static_cast<std::int32_t>(rows.size()) - 1;
+    ASSERT_TRUE(sidebar.isVisible(last));
+    std::int32_t hidden = 1;
+    while (hidden < last && sidebar.isVisible(hidden))
+        ++hidden;
+    ASSERT_LT(hidden, last) << "a first run has hidden rows";
+    struct Case {
+        std::int32_t saved;
+        std::int32_t shown;
+    };
+    // The row the database keeps as selected, as it was saved.
+    for (const Case& c : std::vector<Case> { { last + 7, last }, { -3, 0 }, { hidden, 0 }, { 1, 1 } }) {
+        sidebar.curIndex = c.saved;
+        ASSERT_TRUE(Variables::SaveDatabase());
+        main.LoadPart1();
+        EXPECT_EQ(main.indexNum(), c.shown) << c.saved;
+        EXPECT_EQ(sidebar.listIndex(), c.shown) << c.saved;
+    }
+
+    EXPECT_EQ(Variables::state().VersionNumber, 7.02);
+    EXPECT_TRUE(main.state.browser.CanUpdate);
+    EXPECT_FALSE(main.state.activity.LoadingPart1);
+}
+
+TEST_F(OpenSequence, LargerTextGivesTallerSidebarRows)
+{
+    auto& main = open_window();
+    auto& sidebar = main.control_as<ui::MainSidebar>("ListBox1");
+    EXPECT_EQ(sidebar.defaultRowHeight(), 20);
+    EXPECT_EQ(sidebar.FontSize, 11);
+    Variables::settings().UseLargerText = true;
+    main.LoadPart1();
+    EXPECT_EQ(sidebar.defaultRowHeight(), 24);
+    EXPECT_EQ(sidebar.FontSize, 13);
+    EXPECT_EQ(main.state.browser.RowHeight, 22);
 }
 
 }

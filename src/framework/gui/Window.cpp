@@ -269,8 +269,9 @@ bool Window::start_system_move()
 void Window::Close()
 {
     auto& peer = *m_peer;
-    if (peer.closed)
+    if (peer.closed || peer.closing)
         return;
+    peer.closing = true;
     for (std::size_t i = 0; i < peer.controls.size(); ++i) {
         Control& control = *peer.controls[i];
         backend::dispatch([&] { backend::ControlAccess::close(control); });

@@ -147,7 +147,8 @@ public:
     // moves the window itself then.
     bool start_system_move();
     // Raises Close for the controls and CloseEvent for the window, hides it
-    // and lets it go; once closed it does nothing more.
+    // and lets it go; once closing has begun (also while its events run)
+    // it does nothing more.
     void Close();
     [[nodiscard]] bool is_closed() const;
     // Repaint now, or mark for repainting at the next update.

@@ -21,7 +21,7 @@ ui::MainWindow& MainWindow()
         return *open;
     // Registered only once made and opened: a window whose creation failed
     // is never the main window.
-    auto made = fw::make_window<ui::MainWindow>();
+    auto made = fw::make_window<ui::MainWindow>(ui::MainWindow::Role::program);
     registered = made;
     return *made;
 }

@@ -20,7 +20,8 @@ void install_unowned(Interface& window)
 
 }
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(Role role)
+    : m_role(role)
 {
     Layout();
     CreateControls();

@@ -61,7 +61,13 @@ class MainWindow : public UnifiedWindow,
                    public MenuBarWindows,
                    public Variables::FrontRowSceneHost {
 public:
-    MainWindow();
+    // What opening and closing the window do. The program's main window
+    // runs the start-up as it opens (the libraries, the preferences, the
+    // load, then OpenTimer brings it into view) and the quit sequence as it
+    // closes; a window made to be examined only builds its controls and
+    // stays where it is made.
+    enum class Role { program, examined };
+    explicit MainWindow(Role role = Role::examined);
     ~MainWindow() override;
 
     using fw::Window::Invalidate;
@@ -641,6 +647,17 @@ public:
 
     [[nodiscard]] std::vector<std::shared_ptr<CarbonMenuItem>> library_items() override;
 
+    // Closing (shell/MainWindow_closing.cpp): whether a close must be
+    // refused now (busy, or peers use the shared videos), whether a new sheet
+    // may open, and the one way every sheet opens.
+    [[nodiscard]] bool MainWindow_cancel_close();
+    [[nodiscard]] bool noDialogsOpen() const;
+    void show_sheet(std::string_view name, bool force = false);
+    // A close asked for as the desktop's close button asks: refused while
+    // the window is busy, else the window closes (and the program quits).
+    void request_close();
+    [[nodiscard]] Role role() const { return m_role; }
+
     // Start-up and shutdown: the list of libraries, the preferences.
     void LoadLibraryData();
     [[nodiscard]] std::string GetUserFirstName() const;
@@ -735,6 +752,16 @@ private:
     void place_info_pane_fields(int sidebar_width, bool classic);
     void range_list_scroller(int browser_width, bool list, bool classic);
 
+    // Parts of the opening and the library load.
+    void open_window_services();
+    void set_sidebar_icons();
+    void restore_kept_shared_rows();
+    void show_sharing_setting();
+    // Hides the window unless it is in the system's own full screen.
+    void hide_for_closing();
+    void quit_sequence();
+
+    const Role m_role;
     const ControlEntry* m_event_source { nullptr };
     // Last, so that the non-visual controls go first, before the state
     // their handlers use.

@@ -5,6 +5,7 @@
 #include "framework/runtime/Timer.h"
 #include "framework/runtime/bzTimer.h"
 #include "support/EventLoop.h"
+#include "support/TestEnvironment.h"
 #include "ui/main/MainState.h"
 #include "ui/toolkit/controls/MainWindowGlow.h"
 
@@ -26,6 +27,8 @@ public:
 
 TEST_F(MainWindowTest, TheAccessorMakesOneWindowAndAnotherOnlyAfterItClosed)
 {
+    // The accessor's window is the program's: it starts up and saves.
+    const movarn::test::ScopedHome home;
     movarn::ui::MainWindow& first = movarn::MainWindow();
     EXPECT_EQ(&movarn::MainWindow(), &first);
     EXPECT_EQ(&movarn::MainWindow(), &first);

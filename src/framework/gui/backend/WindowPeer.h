@@ -99,6 +99,8 @@ public:
     std::unique_ptr<Timer> resize_settle;
     bool opened { false };
     bool closed { false };
+    // Close has begun: a Close asked for while it runs does nothing.
+    bool closing { false };
     // The menu bar shown above the content area, and the toolkit's bar.
     std::shared_ptr<MenuBar> shown_menu_bar;
     QMenuBar* menu_bar_widget { nullptr };

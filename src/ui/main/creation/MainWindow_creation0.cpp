@@ -437,6 +437,7 @@ void MainWindow::_CreateControls0()
         ControlEntry& entry = create_member<fw::Timer>("OpenTimer", "Timer");
         apply_settings<fw::Timer>(entry, []([[maybe_unused]] fw::Timer& c) {
             c.SetMode(fw::TimerMode::Multiple);
+            c.SetPeriod(1);
         });
         bind<fw::Timer>(entry, "Action", &fw::Timer::Action, &MainWindow::OpenTimer_Action, "OpenTimer_Action");
     }

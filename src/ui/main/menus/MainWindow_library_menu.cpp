@@ -102,6 +102,7 @@ void MainWindow::UpdateLibraryList()
     control_as<UnifiedTitle>("UnifiedTitle1").setText(name);
     if (bar.WindowMovarn)
         bar.WindowMovarn->Settext(name);
+    // The title takes the width of the new name.
     ResizeWindow(false);
 }
 

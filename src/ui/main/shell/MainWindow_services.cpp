@@ -59,16 +59,6 @@ bool MainWindow::FullScreenMode() const
     return state.full_screen.FullScreenMode;
 }
 
-void MainWindow::LoadPart1()
-{
-    // FIXME: later
-}
-
-void MainWindow::LoadPart2()
-{
-    // FIXME: later
-}
-
 fw::Control* MainWindow::main_control(store::MainControl control) const
 {
     switch (control) {

@@ -183,7 +183,7 @@ void MainWindow::WindowControls_MouseUp(int x, int y)
         return;
     switch (buttons.WindowControlsIndex) {
     case 0:
-        Close();
+        request_close();
         break;
     case 1:
         Minimize();

@@ -4,7 +4,10 @@
 #include "framework/gui/Desktop.h"
 #include "model/ModelState.h"
 #include "store/library_store/LibraryDatabase.h"
+#include "ui/main/assets/StartAssets.h"
+#include "ui/main/sidebar/MainSidebar.h"
 #include "ui/main/startup/MainWindowPreferences.h"
+#include "ui/main/startup/OpenCloseServices.h"
 #include "ui/main/startup/PreferencesSave.h"
 #include "ui/main/startup/StartupLibrary.h"
 #include "ui/main/startup/StartupPreferences.h"
@@ -13,17 +16,20 @@
 
 namespace movarn::ui {
 
-// Start-up and shutdown: the handlers of the controls that belong to it,
-// and the loading and saving of the libraries' list and the preferences.
+// Start-up and shutdown: the loading and saving of the libraries' list and
+// the preferences, and the save as a library leaves the window.
 
-void MainWindow::OpenTimer_Action()
+namespace {
+
+// The row the sidebar shows keeps the window's view state.
+void save_shown_view_settings(MainWindow& window)
 {
-    // FIXME: later
+    const auto& rows = Variables::state().MovieData;
+    const std::int32_t shown = window.control_as<MainSidebar>("ListBox1").listIndex();
+    if (shown >= 0 && static_cast<std::size_t>(shown) < rows.size() && rows[static_cast<std::size_t>(shown)])
+        window.SaveViewSettings(*rows[static_cast<std::size_t>(shown)]);
 }
 
-void MainWindow::Event_Open()
-{
-    // FIXME: later
 }
 
 std::string MainWindow::GetUserFirstName() const
@@ -61,7 +67,8 @@ void MainWindow::SavePreferences()
 // on once the window is marked closed.
 void MainWindow::QuitPart1()
 {
-    run_all_saves({ [this] { SavePreferences(); },
+    run_all_saves({ [this] { save_shown_view_settings(*this); },
+                      [this] { SavePreferences(); },
                       [] { Variables::SaveDatabase(); } },
         [] {
             try {
@@ -73,6 +80,7 @@ void MainWindow::QuitPart1()
             }
             Variables::State& globals = Variables::state();
             globals.MainWinOpen = false;
+            Variables::start_assets().Opening = true;
             globals.MainFilesFolderItem.reset();
             globals.TrashFolderItem.reset();
         });
