@@ -145,6 +145,8 @@ struct State {
     std::int32_t BetaTestVersion { 0 };
 
     double VersionNumber { 0 };   // the program's version, set at start-up
+    // The oldest version of another computer whose shared library this one can use.
+    double SharingMinimumVersion { 6.0 };
     // The next search recomputes the matches of every video.
     bool NewSearch { false };
     // The highest format version met in a library database loaded during

@@ -38,6 +38,7 @@ void MainSidebar::Event_Open()
     textOffset = 0;
     ejectPressedNum = -1;
     togglePressedNum = -1;
+    icons.build();
     UpdateCanvas::Event_Open();
 }
 
@@ -63,6 +64,11 @@ void MainSidebar::select(std::int32_t row, bool force)
     // The handler still reads the row shown before through getLastIndex.
     Change();
     PrevIndex = chosen;
+}
+
+fw::Picture MainSidebar::replaceRowPicture(const fw::Picture& picture, std::int32_t /*row*/) const
+{
+    return icons.replaceRowPicture(picture);
 }
 
 std::string MainSidebar::text() const
