@@ -5,11 +5,17 @@
 #include "framework/runtime/Timer.h"
 #include "model/ModelState.h"
 #include "model/MovieDatabase.h"
+#include "framework/gui/Graphics.h"
 #include "support/gui/FakeDesktop.h"
+#include "support/gui/GuiDriver.h"
+#include "ui/artwork/Artwork.h"
+#include "ui/artwork/CatalogueSidebarArtwork.h"
+#include "ui/main/assets/StartPictures.h"
 #include "ui/main/assets/StartAssets.h"
 #include "ui/main/sidebar/MainSidebar.h"
 #include "ui/main/sidebar/SidebarLaterServices.h"
 #include "ui/toolkit/canvases/FocusCanvas.h"
+#include "store/Settings.h"
 #include "util/HelperState.h"
 
 #include <string>
@@ -67,6 +73,7 @@ protected:
         main.SetTop(100);
         list().num_shared_playlists = 1;
         list().setDefaultRowHeight(20);
+        list().transitioning = -1;
     }
 
     static std::shared_ptr<movarn::model::MovieDatabase> add_row(const std::string& name, std::int32_t parent = 0,
@@ -345,6 +352,68 @@ TEST_F(SidebarInputTest, TheCloseTimerHidesAShowingOnItsSecondIdleTick)
     main.state.sidebar.SidebarCloseCounter = 1;
     main.SidebarCloseTimer_Action();
     EXPECT_EQ(slide.mode(), 0);
+}
+
+
+TEST_F(SidebarInputTest, TheCollapsedSidebarsPopupStandsForTheList)
+{
+    auto& main = *window;
+    auto& popup = main.control_as<movarn::ui::FocusCanvas>("SidebarPopupFocus");
+    main.ControlNamed("BackRect")->SetLeft(-1);
+    list().setListIndex(2);
+    EXPECT_FALSE(main.popup_shows_triangle()) << "the popup has no focus";
+    popup.hasFocus = true;
+    EXPECT_TRUE(main.popup_shows_triangle());
+    main.UpdateInfoText1();
+    const int with_triangle = popup.Width();
+    popup.hasFocus = false;
+    main.UpdateInfoText1();
+    EXPECT_EQ(popup.Width(), with_triangle - 13);
+
+    // A hidden first child: a later shown one still makes the triangle.
+    popup.hasFocus = true;
+    row(1).visible = false;
+    list().setListIndex(0);
+    EXPECT_TRUE(main.popup_shows_triangle());
+    list().setListIndex(6);
+    EXPECT_FALSE(main.popup_shows_triangle()) << "a playlist holds no rows";
+    main.ControlNamed("BackRect")->SetLeft(169);
+    list().setListIndex(0);
+    EXPECT_FALSE(main.popup_shows_triangle()) << "the sidebar has its place";
+
+    // Keys typed in the popup act on the list.
+    EXPECT_TRUE(main.SidebarPopupFocus_KeyDown(std::string(keys::DownArrow)));
+    EXPECT_EQ(list().listIndex(), 2);
+    EXPECT_FALSE(main.SidebarPopupFocus_KeyDown("\x05"));
+}
+
+TEST_F(SidebarInputTest, SavesTheCollapsedSidebarsStrip)
+{
+    auto& main = *window;
+    namespace sp = movarn::ui::start_pictures;
+    auto& assets = movarn::Variables::start_assets();
+    assets.Disclosure1 = sp::flat_shape(movarn::artwork::Disclosure1mask(), fw::grey(40));
+    assets.Disclosure3 = sp::flat_shape(movarn::artwork::Disclosure3mask(), fw::grey(40));
+    movarn::artwork::CatalogueSidebarArtwork art;
+    row(2).pic = art.AuthorsIcon();
+    row(2).name = "Authors";
+    main.state.activity.WindowActivated = true;
+    main.ControlNamed("BackRect")->SetLeft(-1);
+    main.control_as<movarn::ui::FocusCanvas>("SidebarPopupFocus").hasFocus = true;
+    movarn::Variables::settings().GrayIcons = false;
+    list().setListIndex(2);
+    main.UpdateInfoText1();
+
+    auto& strip = *main.ControlNamed("InfoText1");
+    strip.SetWidth(360);
+    movarn::test::GuiDriver::run_pending();
+    main.state.info_pane.InfoText1Text = "3 videos (12 minutes)";
+    const fw::Picture whole = main.capture();
+    const int content_top = whole.Height() - main.Height();
+    fw::Picture shot(strip.Width() + 8, strip.Height() + 8);
+    shot.Graphics().DrawPicture(whole, 0, 0, shot.Width(), shot.Height(), strip.Left() - 4, content_top + strip.Top() - 4,
+        shot.Width(), shot.Height());
+    EXPECT_FALSE(movarn::test::save_screenshot(shot, "sidebar_collapsed_popup").empty());
 }
 
 }

@@ -68,6 +68,8 @@ protected:
         assets.Disclosure2 = sp::flat_shape(art::Disclosure2mask(), fw::grey(40));
         assets.Disclosure3 = sp::flat_shape(art::Disclosure3mask(), fw::grey(40));
         assets.Disclosure3Pressed = sp::flat_shape(art::Disclosure3mask(), fw::grey(0));
+        assets.DragInsertListIndex = -1;
+        assets.DragListIndex = -1;
         movarn::test::install_unowned<movarn::store::MainWindowServices>(look);
         list().CellBackgroundPaint = [this](fw::Graphics& g, int painted, int position, int offset) {
             const movarn::ui::RowBackgroundWindow window { look.active, false, fw::HighlightColor() };
