@@ -3,6 +3,7 @@
 #include "framework/base/ProgramContext.h"
 #include "model/ModelState.h"
 #include "model/MovieDatabase.h"
+#include "ui/main/layout/MainLayoutServices.h"
 #include "ui/main/sidebar/MainSidebarServices.h"
 
 #include <algorithm>
@@ -58,6 +59,10 @@ void MainSidebar::select(std::int32_t row, bool force)
     const std::int32_t chosen = last < 0 ? -1 : std::clamp(row, 0, last);
     if (!force && chosen == curIndex)
         return;
+    // Taking the focus from the inline name editor commits its edit before
+    // the window switches to the new row.
+    if (layout_services().NameField2_hasFocus())
+        SetFocus();
     curIndex = chosen;
     if (force || CanUpdate)
         Invalidate();
