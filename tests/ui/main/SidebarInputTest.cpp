@@ -14,6 +14,7 @@
 #include "ui/main/assets/StartAssets.h"
 #include "ui/main/sidebar/MainSidebar.h"
 #include "ui/main/sidebar/SidebarLaterServices.h"
+#include "ui/main/sidebar/SidebarValues.h"
 #include "ui/toolkit/canvases/FocusCanvas.h"
 #include "store/Settings.h"
 #include "util/HelperState.h"
@@ -34,12 +35,16 @@ public:
     void MenuEditInfo() override { ++edit_information; }
     void ShowSidebarMenu() override { ++sidebar_menus; }
     void MenuQuickLook() override { ++quick_looks; }
+    void ShowDragWindow() override { ++drag_windows; }
+    bool CanShowNameField(bool /*show*/) override { return rename_allowed; }
 
     std::vector<std::int32_t> ejected;
     int snap_backs { 0 };
     int edit_information { 0 };
     int sidebar_menus { 0 };
     int quick_looks { 0 };
+    int drag_windows { 0 };
+    bool rename_allowed { true };
 };
 
 // A main window whose sidebar shows, rows 20 high, in MovieData order:
@@ -414,6 +419,76 @@ TEST_F(SidebarInputTest, SavesTheCollapsedSidebarsStrip)
     shot.Graphics().DrawPicture(whole, 0, 0, shot.Width(), shot.Height(), strip.Left() - 4, content_top + strip.Top() - 4,
         shot.Width(), shot.Height());
     EXPECT_FALSE(movarn::test::save_screenshot(shot, "sidebar_collapsed_popup").empty());
+}
+
+
+TEST_F(SidebarInputTest, AUserRowDragsOnceTheMouseLeavesTenPixels)
+{
+    auto& main = *window;
+    auto& desktop = movarn::test::gui_test_desktop();
+    main.state.activity.WindowActivated = true;
+    desktop.button_down = true;
+    // From Folder to Playlist's name: Playlist may be dragged.
+    list().setListIndex(7);
+    list().callMouseDown(60, 220);
+    EXPECT_EQ(list().listIndex(), 6);
+    list().callMouseDrag(70, 230);
+    EXPECT_EQ(later.drag_windows, 0);
+    list().callMouseDrag(71, 220);
+    EXPECT_EQ(later.drag_windows, 1);
+    EXPECT_EQ(movarn::Variables::sidebar_values().DragPlaylistNum, 6);
+    list().callMouseUp(71, 220);
+
+    // A first press that takes the selection away from the library row
+    // chooses the playlist without dragging it.
+    list().setListIndex(0);
+    list().callMouseDown(60, 220);
+    list().callMouseDrag(90, 220);
+    EXPECT_EQ(later.drag_windows, 1);
+    list().callMouseUp(90, 220);
+    desktop.button_down = false;
+}
+
+TEST_F(SidebarInputTest, APressOnTheSelectedRowsNameArmsTheRename)
+{
+    auto& main = *window;
+    auto& rename = main.member_as<fw::Timer>("SelectForEditingTimer");
+    movarn::Variables::state().ImportsFolder = movarn::Variables::state().MovieData[1];
+    list().setListIndex(6);
+    click(60, 220);
+    EXPECT_EQ(rename.Mode(), fw::TimerMode::Single);
+    EXPECT_EQ(rename.Period(), 200);
+    rename.SetMode(fw::TimerMode::Off);
+
+    struct Case {
+        const char* what;
+        std::int32_t selected;
+        int x, y;
+    };
+    const Case cases[] = {
+        { "on the icon", 6, 30, 220 },
+        { "right of the name", 6, 160, 220 },
+        { "on the Updates row", 1, 60, 50 },
+        { "on another row", 7, 60, 220 },
+    };
+    for (const Case& c : cases) {
+        clock.advance_microseconds(1'000'000);
+        list().setListIndex(c.selected);
+        click(c.x, c.y);
+        EXPECT_EQ(rename.Mode(), fw::TimerMode::Off) << c.what;
+    }
+}
+
+TEST_F(SidebarInputTest, TheListPassesTheFocusOnWhileSlidOut)
+{
+    auto& main = *window;
+    movarn::Variables::state().MainWinOpen = true;
+    main.ControlNamed("Rectangle1")->SetLeft(-400);
+    ASSERT_LT(list().Left(), 0);
+    list().SetFocus();
+    movarn::test::GuiDriver::run_pending();
+    const fw::Control* focused = main.Focus();
+    EXPECT_EQ(focused, main.ControlNamed("SidebarPopupFocus")) << (focused ? focused->Name() : "none");
 }
 
 }

@@ -64,6 +64,9 @@ void MainWindow::MenuBar1_Action(const std::shared_ptr<ui::CarbonMenuItem>& item
     case C::library:
         choose_library_item(chosen.value);
         return;
+    case C::show_sidebar:
+        MenuShowSidebar();
+        return;
     default:
         // FIXME: later: the commands whose actions belong to later parts of
         // the window (adding, arranging, removing, the player, ratings,

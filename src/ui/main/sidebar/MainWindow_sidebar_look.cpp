@@ -14,6 +14,9 @@ namespace movarn::ui {
 
 void MainWindow::ListBox1_Open()
 {
+    // The list's two questions to the window that are no designed events:
+    // where the inline editor stands, and when a turning triangle must show
+    // in the status strip too.
     auto& list = control_as<MainSidebar>("ListBox1");
     list.InlineEditBox = [this, &list] {
         const FocusEditField& editor = NameField2();
