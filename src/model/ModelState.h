@@ -53,6 +53,9 @@ struct State {
     std::int32_t NumRecentImports { 10 };
     std::int32_t ShowRecentImports { 1 };   // 0 never, 1 always, 2 with shown rows
     std::int32_t RecentImportType { 1 };   // 0 online, 1 update, 2 converted, 3 added
+    // Set by a caller of the sidebar rebuild around the call when the row
+    // its change creates (a drop on a new date or value) is to be selected.
+    bool SelectNewCategory { false };
 
     // Fixed rows, set by the library loader to rows inside MovieData.
     std::shared_ptr<model::MovieDatabase> ImportsFolder;   // "Updates"
@@ -168,6 +171,8 @@ struct State {
     // The current library was switched and the connected computers have not
     // been told yet.
     bool sharing_library_switched { false };
+    // A shared video the player holds apart from the shown list; nil when none.
+    std::shared_ptr<model::MovieObject> SharedMovieObject;
 };
 
 }

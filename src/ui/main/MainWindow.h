@@ -241,6 +241,27 @@ public:
     // shown rows.
     [[nodiscard]] bool popup_shows_triangle() const;
 
+    // Fits the sidebar's scroll bar to its content; refresh redraws the bar
+    // at once.
+    void UpdateScrollBar(bool refresh);
+
+    // Switching the window to the chosen sidebar row (sidebar/). A row
+    // keeps the view settings it was left with; SaveViewSettings copies the
+    // window's into it, ApplyViewSettings makes the chosen row's the
+    // window's (previous: the row shown before, -1 none) and answers the
+    // view type to show it in.
+    void SaveViewSettings(model::MovieDatabase& row);
+    std::int32_t ApplyViewSettings(std::int32_t chosen, std::int32_t previous);
+    // Scrolls the sidebar until the selected row is wholly in view.
+    void ListBox1_scroll_to_selection();
+    // Asks the peer that shares the row's playlist for its videos and
+    // starts the browser's connecting animation.
+    void OpenSharedPlaylist(std::int32_t row);
+    // Makes the view type current with its own sort order and menu marks
+    // and shows the selected row's videos in it; refresh switches even to
+    // the current view type.
+    void ChangeView(std::int32_t view_type, bool refresh);
+
     // Adding videos and online addresses.
     bool OpenPanel1_AcceptFSRef(const fw::FolderItem& item);
     void AddCanvas_Open();

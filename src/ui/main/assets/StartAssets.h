@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/PlaylistMenuIcon.h"
+#include "framework/gui/Color.h"
 #include "framework/gui/Picture.h"
 
 #include <array>
@@ -56,6 +57,12 @@ struct StartAssets {
     // The main window is starting up: set at the end of BeginProgram,
     // cleared when the window's loading ends
     bool Opening { false };
+
+    // The reordering drag window is moving the sidebar's selection along
+    // with the row it moved: the window is not switched to it again
+    bool DraggedPlaylist { false };
+    // The colour behind the browser's videos
+    fw::Color BackgroundColor;
 };
 
 // The start assets in the program context.

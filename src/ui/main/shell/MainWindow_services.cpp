@@ -29,12 +29,6 @@ std::vector<std::int32_t>& MainWindow::SearchNames()
     return state.search.SearchNames;
 }
 
-void MainWindow::UpdateSidebar(std::span<const std::int32_t> /*changed_videos*/,
-    std::span<const std::int32_t> /*changed_rule_codes*/, std::int32_t /*smart_row*/)
-{
-    // FIXME: later
-}
-
 bool MainWindow::ChromeDefault() const
 {
     return state.activity.ChromeDefault;
@@ -63,11 +57,6 @@ void MainWindow::SetWindowActivated(bool active)
 bool MainWindow::FullScreenMode() const
 {
     return state.full_screen.FullScreenMode;
-}
-
-void MainWindow::UpdateScrollBar()
-{
-    // FIXME: later
 }
 
 void MainWindow::LoadPart1()

@@ -1,12 +1,11 @@
 #include "ui/main/MainWindow.h"
 
-#include "framework/base/Random.h"
-#include "framework/base/Saturate.h"
 #include "framework/runtime/Thread.h"
 #include "model/ModelState.h"
 #include "model/MovieDatabase.h"
 #include "model/SidebarRows.h"
 #include "model/SidebarServices.h"
+#include "ui/main/sorting/Shuffle.h"
 #include "ui/main/sorting/SortCodes.h"
 #include "ui/toolkit/menus/CarbonMenuBar.h"
 
@@ -34,24 +33,6 @@ std::size_t holder_size(std::int32_t row)
     if (holder < 0 || static_cast<std::size_t>(holder) >= rows.size() || !rows[static_cast<std::size_t>(holder)])
         return 0;
     return rows[static_cast<std::size_t>(holder)]->itemMovs.size();
-}
-
-// A new random order of the numbers; the draw rounds, so the pool's first
-// and last element come with half the chance of the others.
-std::vector<std::int32_t> shuffled(std::vector<std::int32_t> pool)
-{
-    std::vector<std::int32_t> order;
-    order.reserve(pool.size());
-    while (!pool.empty()) {
-        const double r = fw::random().Number();
-        const auto pick = std::clamp<std::int64_t>(
-            fw::saturating_round<std::int64_t>(r * static_cast<double>(pool.size() - 1)), 0,
-            static_cast<std::int64_t>(pool.size()) - 1);
-        order.push_back(pool[static_cast<std::size_t>(pick)]);
-        pool.erase(pool.begin() + pick);
-        fw::yield();
-    }
-    return order;
 }
 
 }
