@@ -241,6 +241,18 @@ public:
     void ResizeCanvas2_MouseEnter();
     void SidebarShadow_Paint(fw::Graphics& g);
     void SidebarCloseTimer_Action();
+    // Showing and hiding the sidebar column, and placing it for its slide
+    // position (SidebarOffset).
+    void MenuShowSidebar();
+    void MoveSidebar();
+    // The browser starts at the window's left edge: the sidebar has no
+    // place in the layout.
+    [[nodiscard]] bool sidebar_collapsed() const;
+    // Whether the status strip shows the selected row's disclosure
+    // triangle: the sidebar collapsed, its popup focused and the row holding
+    // shown rows.
+    [[nodiscard]] bool popup_shows_triangle() const;
+
     // Fits the sidebar's scroll bar to its content; refresh redraws the bar
     // at once.
     void UpdateScrollBar(bool refresh);
@@ -261,8 +273,6 @@ public:
     // and shows the selected row's videos in it; refresh switches even to
     // the current view type.
     void ChangeView(std::int32_t view_type, bool refresh);
-    // Drops a click-to-edit that is still waiting to open.
-    void CancelEditingTimer();
 
     // Adding videos and online addresses.
     bool OpenPanel1_AcceptFSRef(const fw::FolderItem& item);
@@ -746,6 +756,11 @@ private:
     void draw_connecting(fw::Graphics& g, int width, int height);
     void switch_browser_chrome();
     void poll_and_return_focus();
+    // Starts a slide of the sidebar toward the target offset: a layout slide
+    // moves the browser with it, an overlay slide does not.
+    void start_sidebar_slide(bool layout, double target);
+    // Redraws the status strip while a group opens or closes in it.
+    void redraw_popup_strip(bool at_once);
     // Parts of the sidebar-width pass.
     void take_player_still(fw::MoviePlayer& player);
     void place_playback_row(int browser_left);

@@ -54,6 +54,8 @@ protected:
         window = fw::make_window<SidebarWindow>();
         list().num_shared_playlists = 1;
         list().setDefaultRowHeight(20);
+        // As the main window's opening leaves it: no triangle half-turned.
+        list().transitioning = -1;
     }
 
     ~SidebarTest() override

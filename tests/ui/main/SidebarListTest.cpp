@@ -3,6 +3,8 @@
 #include "framework/gui/Keys.h"
 #include "model/SidebarServices.h"
 #include "store/SidebarServices.h"
+#include "support/InstallUnowned.h"
+#include "ui/main/layout/MainLayoutServices.h"
 
 #include <string>
 #include <vector>
@@ -277,6 +279,25 @@ TEST_F(SidebarListTest, ArrowKeysMoveInDisplayOrder)
     // While a triangle is held down the list leaves every key alone.
     list().toggleLeft = 4;
     EXPECT_FALSE(list().handleKeyPress(std::string(keys::DownArrow)));
+}
+
+
+TEST_F(SidebarListTest, ChoosingARowTakesTheFocusFromTheNameEditor)
+{
+    class EditorFocused final : public movarn::ui::MainLayoutServices {
+    public:
+        bool NameField2_hasFocus() override { return focused; }
+        bool focused { false };
+    } editor;
+    movarn::test::install_unowned<movarn::ui::MainLayoutServices>(editor);
+
+    list().setListIndex(2);
+    EXPECT_NE(window->Focus(), &list());
+    editor.focused = true;
+    list().setListIndex(2);
+    EXPECT_NE(window->Focus(), &list()) << "the same row: nothing happens";
+    list().setListIndex(6);
+    EXPECT_EQ(window->Focus(), &list());
 }
 
 }

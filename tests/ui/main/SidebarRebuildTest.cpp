@@ -7,6 +7,7 @@
 #include "support/InstallUnowned.h"
 #include "ui/main/sidebar/SidebarGroupSteps.h"
 #include "ui/main/sidebar/SidebarRebuild.h"
+#include "ui/toolkit/controls/AquaButton.h"
 #include "ui/toolkit/controls/NewScrollBar.h"
 
 #include <gtest/gtest.h>
@@ -241,6 +242,9 @@ TEST_F(SidebarRebuildTest, ANewRowIsSelectedWhenItShowsAndItsAncestorsAreExpande
     const std::int32_t inner = add_row(3, {}, folder);
     const std::int32_t made_row = add_row(1, {}, inner);
     const std::int32_t other = add_row(1, {});
+    // With the player shown, switching rows keeps the videos selected, so
+    // only the rebuild's own choice of the new row empties the selection.
+    window->control_as<ui::AquaButton>("BackButton").SetVisible(true);
     struct Case {
         const char* name;
         bool select_new;

@@ -14,6 +14,7 @@
 #include "ui/main/layout/MainLayoutServices.h"
 #include "ui/main/sidebar/MainSidebar.h"
 #include "ui/main/sidebar/PreviewPanelServices.h"
+#include "ui/main/sidebar/SidebarValues.h"
 #include "ui/toolkit/controls/AquaButton.h"
 #include "ui/toolkit/controls/GraySlider.h"
 #include "ui/toolkit/controls/NewScrollBar.h"
@@ -621,7 +622,7 @@ TEST_F(SidebarRowBackgroundTest, TheSelectionIsAGradientInTheInactiveOrTheHighli
         window->state.activity.WindowActivated = c.active;
         list().hasFocus = true;
         const fw::Picture picture = painted(kPlaylistA);
-        EXPECT_EQ(Variables::start_assets().MainListBoxSelectedColor, c.base);
+        EXPECT_EQ(Variables::sidebar_values().MainListBoxSelectedColor, c.base);
         EXPECT_EQ(picture.Pixel(90, kTop), c.top_line);
         EXPECT_EQ(picture.Pixel(90, kTop + 1), c.second_line);
         EXPECT_EQ(picture.Pixel(0, kBottom - 1), c.bottom_line);
@@ -655,7 +656,7 @@ TEST_F(SidebarRowBackgroundTest, TheDropTargetShowsSteadilyThenBlinks)
     Variables::start_assets().DragListIndex = kPlaylistB;
     for (std::int32_t ticks = 0; ticks <= 39; ++ticks) {
         SCOPED_TRACE(ticks);
-        Variables::start_assets().SpringLoadedTime = ticks;
+        Variables::sidebar_values().SpringLoadedTime = ticks;
         const bool hidden = (ticks >= 25 && ticks <= 28) || (ticks >= 33 && ticks <= 36);
         EXPECT_EQ(painted(kPlaylistB).Pixel(90, kTop + 10),
             hidden ? fw::RGB(255, 255, 255) : fw::RGB(188, 203, 245));
@@ -680,7 +681,7 @@ TEST_F(SidebarRowBackgroundTest, TheInsertionMarkerStandsWhereDraggedItemsWouldG
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.insert << " " << c.painted_row << " " << c.videos);
         Variables::start_assets().DragInsertListIndex = c.insert;
-        Variables::start_assets().DragType = c.videos ? "thumbnails" : "";
+        Variables::sidebar_values().DragType = c.videos ? "thumbnails" : "";
         Variables::helpers().DragWinOpen = c.videos;
         const fw::Picture picture = painted(c.painted_row);
         for (int y = 0; y < 60; ++y) {

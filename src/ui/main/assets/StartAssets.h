@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 namespace movarn::Variables {
 
@@ -67,14 +66,6 @@ struct StartAssets {
     // The reordering drag window is moving the sidebar's selection along
     // with the row it moved: the window is not switched to it again
     bool DraggedPlaylist { false };
-    // What is being dragged: "thumbnails" while videos are
-    std::string DragType;
-    // Ticks of the drag timer spent over the same sidebar row
-    std::int32_t SpringLoadedTime { 0 };
-    // The row that would become the parent of the dropped items; -1 the top level
-    std::int32_t currentInsertParent { -1 };
-    // The colour of the sidebar's selection as last painted (active or inactive)
-    fw::Color MainListBoxSelectedColor;
     // The colour behind the browser's videos
     fw::Color BackgroundColor;
 };

@@ -142,9 +142,4 @@ bool MainWindow::ResizeCanvas_MouseDown(int /*x*/, int /*y*/)
     return false;
 }
 
-void MainWindow::CancelEditingTimer()
-{
-    // FIXME: later
-}
-
 }

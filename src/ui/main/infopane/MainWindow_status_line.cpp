@@ -1,11 +1,15 @@
 #include "ui/main/MainWindow.h"
 
+#include "framework/base/Saturate.h"
+#include "framework/gui/Graphics.h"
+#include "framework/gui/Picture.h"
 #include "model/ModelState.h"
 #include "model/MovieDatabase.h"
 #include "model/SidebarRows.h"
 #include "model/SidebarServices.h"
 #include "ui/main/infopane/PlaylistTotals.h"
 #include "ui/main/infopane/StatusLine.h"
+#include "ui/main/sidebar/MainSidebar.h"
 #include "ui/toolkit/canvases/FixedCanvas.h"
 
 namespace movarn::ui {
@@ -41,7 +45,15 @@ void MainWindow::UpdateInfoText1()
     auto& canvas = control_as<FixedCanvas>("InfoText1");
     if (canvas.Visible())
         canvas.Invalidate();
-    // FIXME: later: the collapsed-sidebar popup's width from the row's name.
+
+    // The popup spans the row's name and its triangles glyph, and the
+    // disclosure triangle when the strip shows one.
+    fw::Picture scratch(1, 1);
+    fw::Graphics& measure = scratch.Graphics();
+    measure.SetTextSize(11);
+    const std::string name = model::sidebar().listIndex() >= 0 ? control_as<MainSidebar>("ListBox1").text() : std::string();
+    const int width = fw::saturating_cast<int>(measure.StringWidth(name)) + 41 + (popup_shows_triangle() ? 13 : 0);
+    control_as<fw::Control>("SidebarPopupFocus").SetWidth(width);
 }
 
 bool MainWindow::CanUpdateInfoText1() const { return status_line::shows_count(state.info_pane.InfoText1Text); }

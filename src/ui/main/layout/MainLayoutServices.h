@@ -24,8 +24,6 @@ public:
     virtual void InfoSwitchNow(bool /*renew_backdrop*/) { }
     // The info pane's backdrop at its current size, or none.
     [[nodiscard]] virtual std::optional<fw::Picture> GetInfoPane();
-    // Places the sidebar column's left edges for its slide position.
-    virtual void MoveSidebar() { }
     // The width of every list view column together.
     [[nodiscard]] virtual int CalculateListBoxHeaderWidth() { return 0; }
 

@@ -129,7 +129,7 @@ void MainWindow::ResizeSidebar(bool live)
     }
     ResizeTopAndBottom();
     control_as<fw::Control>("UnifiedBottomCanvas").Invalidate();
-    services.MoveSidebar();
+    MoveSidebar();
     range_list_scroller(back_rect.Width(), list, classic);
 
     if (browser_shown) {

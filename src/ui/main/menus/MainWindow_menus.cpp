@@ -73,6 +73,9 @@ void MainWindow::MenuBar1_Action(const std::shared_ptr<ui::CarbonMenuItem>& item
     case C::library:
         choose_library_item(chosen.value);
         return;
+    case C::show_sidebar:
+        MenuShowSidebar();
+        return;
     default:
         // FIXME: later: the commands whose actions belong to later parts of
         // the window (adding, removing, the player, ratings,

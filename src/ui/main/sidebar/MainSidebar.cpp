@@ -3,6 +3,7 @@
 #include "framework/base/ProgramContext.h"
 #include "model/ModelState.h"
 #include "model/MovieDatabase.h"
+#include "ui/main/layout/MainLayoutServices.h"
 #include "ui/main/sidebar/MainSidebarServices.h"
 
 #include <algorithm>
@@ -38,6 +39,7 @@ void MainSidebar::Event_Open()
     textOffset = 0;
     ejectPressedNum = -1;
     togglePressedNum = -1;
+    icons.build();
     UpdateCanvas::Event_Open();
 }
 
@@ -57,12 +59,21 @@ void MainSidebar::select(std::int32_t row, bool force)
     const std::int32_t chosen = last < 0 ? -1 : std::clamp(row, 0, last);
     if (!force && chosen == curIndex)
         return;
+    // Taking the focus from the inline name editor commits its edit before
+    // the window switches to the new row.
+    if (layout_services().NameField2_hasFocus())
+        SetFocus();
     curIndex = chosen;
     if (force || CanUpdate)
         Invalidate();
     // The handler still reads the row shown before through getLastIndex.
     Change();
     PrevIndex = chosen;
+}
+
+fw::Picture MainSidebar::replaceRowPicture(const fw::Picture& picture, std::int32_t /*row*/) const
+{
+    return icons.replaceRowPicture(picture);
 }
 
 std::string MainSidebar::text() const

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "framework/gui/Picture.h"
 #include "framework/runtime/Event.h"
+#include "ui/main/sidebar/SidebarIcons.h"
 #include "ui/toolkit/canvases/UpdateCanvas.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace fw {
 class Graphics;
@@ -72,6 +75,24 @@ public:
     std::int32_t selected_row_left { 0 };
     bool searching { false };
 
+    // The grey and white row pictures, made when the list opens.
+    SidebarIcons icons;
+
+    // Where the inline name editor stands over the selected row, in the
+    // list's coordinates, while it edits a row's name; painting leaves that
+    // row's name out and frames the editor instead.
+    struct EditBox {
+        bool shown { false };
+        int left { 0 };
+        int top { 0 };
+        int width { 0 };
+        int height { 0 };
+    };
+    fw::Event<EditBox()> InlineEditBox;
+    // A group opens or closes: raised with true while its triangle shows
+    // half-turned, with false once it turned.
+    fw::Event<void(bool at_once)> TriangleTurning;
+
     fw::Event<bool(fw::Graphics& g, int row, int x, int y)> CellBackgroundPaint;
     fw::Event<bool(fw::Graphics& g, int row, int x, int y)> CellTextPaint;
     fw::Event<void()> Change;
@@ -93,6 +114,18 @@ public:
     [[nodiscard]] std::int32_t getRowHeight() const { return RowHeight; }
     void setTextSize(std::int32_t points);
     void setTextOffset(std::int32_t pixels) { textOffset = pixels; }
+    // The grey form of a row picture (the row is not consulted).
+    [[nodiscard]] fw::Picture replaceRowPicture(const fw::Picture& picture, std::int32_t row) const;
+    // Whether the row shows a disclosure triangle: it holds rows (a folder,
+    // or the library row) of which at least one is shown.
+    [[nodiscard]] bool shows_triangle(std::int32_t row) const;
+    // Type-to-select: the first row, in position order, that is shown and
+    // whose name begins with the prefix (letter case ignored, as names are
+    // compared); rows under a hidden or collapsed row are passed over. -1
+    // when none does.
+    [[nodiscard]] std::int32_t first_row_beginning_with(std::string_view prefix) const;
+    // Opens or closes a row's group, its triangle half-turned for 0.1 s.
+    void turn_group(std::int32_t row, bool open);
 
     // The row model (MainSidebar_rows.cpp).
     // Shown: visible itself and every ancestor visible and expanded.
@@ -148,7 +181,6 @@ private:
     WalkStep walk(const std::function<bool(const WalkStep&)>& on_step) const;
 
     void select(std::int32_t row, bool force);
-    void open_or_close_group(std::int32_t row, bool open);
 
     std::shared_ptr<MainSidebarServices> m_services;
 };

@@ -5,6 +5,7 @@
 #include "model/ModelState.h"
 #include "model/MovieDatabase.h"
 #include "store/MainWindowServices.h"
+#include "ui/main/sidebar/SidebarLaterServices.h"
 
 namespace movarn::ui {
 
@@ -14,6 +15,8 @@ namespace movarn::ui {
 namespace {
 
     constexpr std::int32_t folder_type = 3;
+    // Seconds the half-turned triangle shows.
+    constexpr double group_turn_pause = 0.1;
 
     [[nodiscard]] double seconds_now()
     {
@@ -108,24 +111,27 @@ bool MainSidebar::Event_KeyDown(const std::string& key)
     if ((opening || key == fw::keys::LeftArrow) && curIndex >= 0 && curIndex <= last_row()) {
         const model::MovieDatabase& selected = *rows[static_cast<std::size_t>(curIndex)];
         if ((selected.type == folder_type || curIndex == 0) && selected.expanded != opening) {
-            open_or_close_group(curIndex, opening);
+            turn_group(curIndex, opening);
             return true;
         }
     }
     return false;
 }
 
-void MainSidebar::open_or_close_group(std::int32_t row, bool open)
+void MainSidebar::turn_group(std::int32_t row, bool open)
 {
-    // The triangle shows half-turned for one drawing before the group
-    // opens or closes.
+    if (row < 0 || row > last_row())
+        return;
     transitioning = row;
     update();
     Refresh();
+    TriangleTurning(true);
+    sidebar_later().pauseFor(group_turn_pause);
     transitioning = -1;
     Variables::state().MovieData[static_cast<std::size_t>(row)]->expanded = open;
     store::main_window().UpdateScrollBar();
     update();
+    TriangleTurning(false);
 }
 
 }

@@ -3,6 +3,7 @@
 #include "model/ModelState.h"
 #include "model/MovieDatabase.h"
 #include "model/SidebarRows.h"
+#include "framework/text/Text.h"
 
 #include <vector>
 
@@ -144,6 +145,32 @@ std::int32_t MainSidebar::numberOfVisibleChildren(std::int32_t row) const
             ++count;
     }
     return count;
+}
+
+bool MainSidebar::shows_triangle(std::int32_t row) const
+{
+    constexpr std::int32_t folder_type = 3;
+    const model::MovieDatabase* current = row_at(row);
+    if (!current || (current->type != folder_type && row != 0) || numberOfChildren(row) < 1)
+        return false;
+    const model::MovieDatabase* next = row_at(row + 1);
+    return (next && next->visible) || numberOfVisibleChildren(row) > 0;
+}
+
+std::int32_t MainSidebar::first_row_beginning_with(std::string_view prefix) const
+{
+    const std::size_t length = fw::text::character_count(prefix);
+    for (std::int32_t position = 0; const model::MovieDatabase* current = row_at(position); ++position) {
+        if (!current->visible) {
+            position += numberOfChildren(position);
+            continue;
+        }
+        if (fw::text::compare_ci(fw::text::left_characters(current->name, length), prefix) == 0)
+            return position;
+        if (!current->expanded)
+            position += numberOfChildren(position);
+    }
+    return -1;
 }
 
 void MainSidebar::reload()

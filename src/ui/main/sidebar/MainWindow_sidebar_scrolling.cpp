@@ -3,6 +3,7 @@
 #include "ui/main/assets/StartAssets.h"
 #include "ui/main/sidebar/MainSidebar.h"
 #include "ui/main/sidebar/PreviewPanelServices.h"
+#include "ui/main/sidebar/SidebarValues.h"
 #include "ui/toolkit/controls/NewScrollBar.h"
 #include "ui/toolkit/fields/FocusEditField.h"
 #include "util/ApplicationHost.h"
@@ -78,7 +79,7 @@ void MainWindow::ScrollBar2_ValueChanged()
     auto& list = control_as<MainSidebar>("ListBox1");
     follow_bar(list, control_as<NewScrollBar>("ScrollBar2"));
     list.update();
-    if (Variables::helpers().DragWinOpen && Variables::start_assets().DragType == "thumbnails")
+    if (Variables::helpers().DragWinOpen && Variables::sidebar_values().DragType == "thumbnails")
         Refresh();
 }
 

@@ -6,6 +6,7 @@
 #include "model/SidebarRows.h"
 #include "ui/main/assets/StartAssets.h"
 #include "ui/main/sidebar/MainSidebar.h"
+#include "ui/main/sidebar/SidebarLaterServices.h"
 #include "ui/toolkit/controls/AquaButton.h"
 #include "ui/toolkit/controls/NewScroller.h"
 #include "ui/toolkit/fields/InfoTexts.h"
@@ -103,7 +104,7 @@ void MainWindow::ListBox1_Change()
     assets.BackgroundColor = fw::Color { 50, 50, 50 };
     ListBox1_scroll_to_selection();
     state.browser.ScaleScroll = state.browser.CanUpdate ? "change" : "nothing!";
-    CancelEditingTimer();
+    sidebar_later().CancelEditingTimer();
     const bool player_shown = control_as<AquaButton>("BackButton").Visible();
     if (!player_shown || SharingStuff::state().SharedMovieObject)
         globals.SelectedMovies.clear();
