@@ -4,6 +4,7 @@
 #include "framework/runtime/Thread.h"
 #include "framework/runtime/Timer.h"
 #include "framework/runtime/bzTimer.h"
+#include "ui/main/MainWindowResults.h"
 #include "ui/toolkit/menus/CarbonMenuBar.h"
 
 namespace movarn::ui {
@@ -85,6 +86,8 @@ void MainWindow::install_services()
     install_unowned<FieldsMainWindow>(*this);
     install_unowned<MenuBarWindows>(*this);
     install_unowned<Variables::FrontRowSceneHost>(*this);
+    m_results = std::make_shared<MainWindowResults>(*this);
+    fw::program_context().install<import::ResultsMainWindow>(m_results);
 }
 
 void MainWindow::leave_services()
@@ -97,6 +100,7 @@ void MainWindow::leave_services()
     context.uninstall<FieldsMainWindow>(this);
     context.uninstall<MenuBarWindows>(this);
     context.uninstall<Variables::FrontRowSceneHost>(this);
+    context.uninstall<import::ResultsMainWindow>(m_results.get());
 }
 
 void MainWindow::stop_members()

@@ -38,6 +38,7 @@ namespace movarn::ui {
 
 class CarbonMenuItem;
 class FocusEditField;
+class MainWindowResults;
 struct FakeComboBox_MenuItem;
 
 // The program's one main window. It builds itself in its constructor: the
@@ -412,6 +413,10 @@ public:
     void ToolbarChaptersCanvas_Action();
     void SearchTimer_Action();
     void SearchFieldTimer_Action();
+    // Empties the search field. Unless the field has the focus, the search
+    // ends too: run_search runs it again, and an open tool bar search field
+    // starts closing.
+    void ClearSearch(bool run_search);
 
     // Smart rules (rules/): whether a video satisfies a smart row's rules.
     bool MovieGoodForSmartPlaylist(model::MovieObject& movie, std::int32_t row_index, std::int32_t movie_number,
@@ -778,6 +783,8 @@ private:
 
     const Role m_role;
     const ControlEntry* m_event_source { nullptr };
+    // What an import run asks of the window, installed while it exists.
+    std::shared_ptr<MainWindowResults> m_results;
     // Last, so that the non-visual controls go first, before the state
     // their handlers use.
     std::deque<ControlEntry> m_controls;

@@ -3,8 +3,6 @@
 #include "framework/gui/Keys.h"
 #include "model/SidebarServices.h"
 #include "store/SidebarServices.h"
-#include "support/InstallUnowned.h"
-#include "ui/main/layout/MainLayoutServices.h"
 
 #include <string>
 #include <vector>
@@ -284,16 +282,11 @@ TEST_F(SidebarListTest, ArrowKeysMoveInDisplayOrder)
 
 TEST_F(SidebarListTest, ChoosingARowTakesTheFocusFromTheNameEditor)
 {
-    class EditorFocused final : public movarn::ui::MainLayoutServices {
-    public:
-        bool NameField2_hasFocus() override { return focused; }
-        bool focused { false };
-    } editor;
-    movarn::test::install_unowned<movarn::ui::MainLayoutServices>(editor);
-
+    bool focused = false;
+    list().InlineEditorFocused = [&focused] { return focused; };
     list().setListIndex(2);
     EXPECT_NE(window->Focus(), &list());
-    editor.focused = true;
+    focused = true;
     list().setListIndex(2);
     EXPECT_NE(window->Focus(), &list()) << "the same row: nothing happens";
     list().setListIndex(6);

@@ -311,6 +311,33 @@ TEST_F(SidebarSwitchTest, LeavingARowStoresTheWindowsSetAndShowingItAgainBringsI
     EXPECT_EQ(row(kPlaylistB).list_headings[0].width, 90) << "row B kept the widths changed while it showed";
 }
 
+TEST_F(SidebarSwitchTest, EachViewTypeOffersItsOwnShowItemsAndMarksItsViewAsItem)
+{
+    using ui::CarbonMenuBar;
+    struct Case {
+        std::int32_t view;
+        bool names, times, dates, keywords, notes, file_paths;
+    };
+    const CarbonMenuBar& bar = ui::carbon_menu_bar();
+    for (const Case& c : {
+             Case { 0, true, true, false, false, false, false },
+             Case { 1, false, true, true, true, false, true },
+             Case { 2, true, false, false, true, true, true },
+         }) {
+        SCOPED_TRACE(c.view);
+        window->ChangeView(c.view, true);
+        EXPECT_EQ(bar.ViewShowNames->visible(), c.names);
+        EXPECT_EQ(bar.ViewShowTimes->visible(), c.times);
+        EXPECT_EQ(bar.ViewShowDates->visible(), c.dates);
+        EXPECT_EQ(bar.ViewShowKeywords->visible(), c.keywords);
+        EXPECT_EQ(bar.ViewShowNotes->visible(), c.notes);
+        EXPECT_EQ(bar.ViewShowFilePaths->visible(), c.file_paths);
+        EXPECT_EQ(bar.ViewasThumbnails->checked(), c.view == 0);
+        EXPECT_EQ(bar.ViewasList->checked(), c.view == 1);
+        EXPECT_EQ(bar.ViewasGallery->checked(), c.view == 2);
+    }
+}
+
 TEST_F(SidebarSwitchTest, SharedModeKeepsTheWindowsSetAndCopiesThePreviousRowsColumns)
 {
     Variables::State& globals = Variables::state();
@@ -438,6 +465,9 @@ TEST_F(SidebarSwitchTest, EachKindOfRowGetsItsBarSaveButtonTrashItemAndLoadingAn
         EXPECT_EQ(loading.Mode() == fw::TimerMode::Multiple, c.loading);
         EXPECT_EQ(window->state.browser.LoadAnim, c.loading ? 0 : 7);
     }
+    // Leaving the connecting row stops its animation.
+    choose(kPlaylistA);
+    EXPECT_EQ(loading.Mode(), fw::TimerMode::Off);
 }
 
 TEST_F(SidebarSwitchTest, FromDuplicatesToMissingTheBarsSwap)

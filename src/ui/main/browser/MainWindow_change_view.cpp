@@ -3,6 +3,7 @@
 #include "model/ModelState.h"
 #include "model/MovieDatabase.h"
 #include "model/SidebarServices.h"
+#include "ui/main/menus/ViewMenuMarks.h"
 #include "ui/toolkit/menus/CarbonMenuBar.h"
 
 #include <tuple>
@@ -23,17 +24,10 @@ void MainWindow::ChangeView(std::int32_t view_type, bool /*refresh*/)
     if (view_type >= 0 && view_type < 3)
         std::tie(globals.SortType, globals.SortReversed) = sorts[view_type];
 
-    const CarbonMenuBar& bar = carbon_menu_bar();
-    const std::pair<const Item*, std::int32_t> view_items[] = {
-        { &bar.ViewasThumbnails, 0 },
-        { &bar.ViewasList, 1 },
-        { &bar.ViewasGallery, 2 },
-    };
-    for (const auto& [item, type] : view_items) {
-        if (*item)
-            (*item)->Setchecked(type == view_type);
-    }
+    CarbonMenuBar& bar = carbon_menu_bar();
+    set_view_as_marks(bar, view_type);
     UpdateSortMenus(globals.SortType);
+    show_view_items_for(bar, view_type);
     if (state.browser.CanUpdate || state.activity.LoadingPart1)
         state.browser.ScaleScroll = "switch views! and change!";
 

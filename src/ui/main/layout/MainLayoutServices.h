@@ -17,8 +17,6 @@ class MainLayoutServices {
 public:
     virtual ~MainLayoutServices() = default;
 
-    // The inline name editor has the keyboard focus.
-    [[nodiscard]] virtual bool NameField2_hasFocus() { return false; }
     // Lays out the info pane for the selection; renew_backdrop re-makes its
     // backdrop picture.
     virtual void InfoSwitchNow(bool /*renew_backdrop*/) { }

@@ -52,7 +52,7 @@ int MainWindow::newHeight() const
 void MainWindow::ResizeWindow(bool live)
 {
     state.activity.MainWindow_resizing = true;
-    if (layout_services().NameField2_hasFocus() && state.editing.InlineEditMovie)
+    if (NameField2().hasFocus && state.editing.InlineEditMovie)
         control_as<fw::Control>("MainCanvas").SetFocus();
 
     const int width = Width();

@@ -42,12 +42,10 @@ void set_view_menu_marks(CarbonMenuBar& bar, const Variables::State& model)
         { &bar.ViewShowKeywords, model.ShowKeywords },
         { &bar.ViewShowLastPlayed, model.ShowLastPlayed },
         { &bar.ViewShowFormats, model.ShowFormats },
-        { &bar.ViewasThumbnails, model.ViewType == 0 },
-        { &bar.ViewasList, model.ViewType == 1 },
-        { &bar.ViewasGallery, model.ViewType == 2 },
     };
     for (const auto& [item, checked] : marks)
         check(*item, checked);
+    set_view_as_marks(bar, model.ViewType);
 
     const bool list = model.ViewType == 1;
     const bool gallery = model.ViewType == 2;
@@ -63,6 +61,39 @@ void set_view_menu_marks(CarbonMenuBar& bar, const Variables::State& model)
         { &bar.ViewShowFilePaths, list || gallery },
         { &bar.ViewShowImportDates, list },
         { &bar.ViewShowDimensions, model.ViewType == 0 || list },
+    };
+    for (const auto& [item, visible] : offered)
+        show(*item, visible);
+}
+
+void set_view_as_marks(CarbonMenuBar& bar, std::int32_t view_type)
+{
+    check(bar.ViewasThumbnails, view_type == 0);
+    check(bar.ViewasList, view_type == 1);
+    check(bar.ViewasGallery, view_type == 2);
+}
+
+void show_view_items_for(CarbonMenuBar& bar, std::int32_t view_type)
+{
+    const bool thumbnails = view_type == 0;
+    const bool list = view_type == 1;
+    const bool gallery = view_type == 2;
+    const std::pair<const Item*, bool> offered[] = {
+        { &bar.ViewShowNames, thumbnails || gallery },
+        { &bar.ViewShowKeywords, list || gallery },
+        { &bar.ViewShowNotes, gallery },
+        { &bar.ViewShowTimes, thumbnails || list },
+        { &bar.ViewShowDates, list },
+        { &bar.ViewShowLastPlayed, list },
+        { &bar.ViewShowAuthors, list },
+        { &bar.ViewShowAlbums, list },
+        { &bar.ViewShowGenres, list },
+        { &bar.ViewShowPlayCounts, list },
+        { &bar.ViewShowExtendedInfo, gallery },
+        { &bar.ViewShowFileSizes, list },
+        { &bar.ViewShowDimensions, thumbnails || list },
+        { &bar.ViewShowFilePaths, list || gallery },
+        { &bar.ViewShowImportDates, list },
     };
     for (const auto& [item, visible] : offered)
         show(*item, visible);

@@ -1,6 +1,8 @@
 #include "ui/main/MainWindow.h"
 
 #include "framework/gui/Graphics.h"
+#include "framework/runtime/Timer.h"
+#include "ui/toolkit/fields/FocusEditField.h"
 
 namespace movarn::ui {
 
@@ -66,6 +68,23 @@ void MainWindow::SearchTimer_Action()
 void MainWindow::SearchFieldTimer_Action()
 {
     // FIXME: later
+}
+
+void MainWindow::ClearSearch(bool run_search)
+{
+    auto& field = control_as<FocusEditField>("SearchField");
+    field.SetText("");
+    // While the user types in the field the search stays theirs.
+    if (field.hasFocus)
+        return;
+    state.search.CurrentSearch.clear();
+    if (run_search)
+        GetNewSearch();
+    if (field.Visible()) {
+        state.search.SearchFieldExpand = false;
+        state.search.SearchFieldStartTime = now_seconds();
+        member_as<fw::Timer>("SearchFieldTimer").SetMode(fw::TimerMode::Multiple);
+    }
 }
 
 void MainWindow::ResizeSearchField()

@@ -3,7 +3,6 @@
 #include "framework/base/ProgramContext.h"
 #include "model/ModelState.h"
 #include "model/MovieDatabase.h"
-#include "ui/main/layout/MainLayoutServices.h"
 #include "ui/main/sidebar/MainSidebarServices.h"
 
 #include <algorithm>
@@ -61,7 +60,7 @@ void MainSidebar::select(std::int32_t row, bool force)
         return;
     // Taking the focus from the inline name editor commits its edit before
     // the window switches to the new row.
-    if (layout_services().NameField2_hasFocus())
+    if (InlineEditorFocused())
         SetFocus();
     curIndex = chosen;
     if (force || CanUpdate)

@@ -89,6 +89,8 @@ public:
         int height { 0 };
     };
     fw::Event<EditBox()> InlineEditBox;
+    // The inline name editor holds the keyboard focus.
+    fw::Event<bool()> InlineEditorFocused;
     // A group opens or closes: raised with true while its triangle shows
     // half-turned, with false once it turned.
     fw::Event<void(bool at_once)> TriangleTurning;

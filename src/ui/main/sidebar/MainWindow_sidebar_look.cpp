@@ -14,9 +14,9 @@ namespace movarn::ui {
 
 void MainWindow::ListBox1_Open()
 {
-    // The list's two questions to the window that are no designed events:
-    // where the inline editor stands, and when a turning triangle must show
-    // in the status strip too.
+    // The list's questions to the window that are no designed events:
+    // where the inline editor stands and whether it has the keys, and when
+    // a turning triangle must show in the status strip too.
     auto& list = control_as<MainSidebar>("ListBox1");
     list.InlineEditBox = [this, &list] {
         const FocusEditField& editor = NameField2();
@@ -25,6 +25,7 @@ void MainWindow::ListBox1_Open()
         return MainSidebar::EditBox { true, editor.Left() - list.Left(), editor.Top() - list.Top(), editor.Width(),
             editor.Height() };
     };
+    list.InlineEditorFocused = [this] { return NameField2().hasFocus; };
     list.TriangleTurning = [this](bool at_once) { redraw_popup_strip(at_once); };
     list.update();
 }

@@ -91,7 +91,7 @@ void MainWindow::SidebarTimer_Action()
             control_as<NewScrollBar>(name).resizing = false;
         ResizeSidebar(false);
         sidebar.ResizingControls = false;
-        later.UpdateInfoPaneHelpTag();
+        UpdateInfoPaneHelpTag();
         auto& list = control_as<MainSidebar>("ListBox1");
         auto& popup = control_as<FocusCanvas>("SidebarPopupFocus");
         if (sidebar.SidebarTarget == 1 && list.hasFocus)

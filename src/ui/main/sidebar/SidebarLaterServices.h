@@ -27,8 +27,6 @@ public:
     virtual void ResizeNameField2() { }
     // The Edit Information command.
     virtual void MenuEditInfo() { }
-    // The info button's help tag and the View menu's sidebar texts.
-    virtual void UpdateInfoPaneHelpTag() { }
     // Re-places the notes field for the info pane's position.
     virtual void UpdateNoteHeight(bool /*redraw*/) { }
     // The sidebar's contextual menu at a screen point; whether a command ran.
