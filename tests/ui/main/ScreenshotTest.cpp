@@ -191,6 +191,9 @@ TEST_F(MainWindowTest, SavesTheEmptyBrowserInEachView)
         movarn::test::GuiDriver::run_pending();
         EXPECT_FALSE(movarn::test::save_screenshot(content_of(main), name).empty());
     }
+    // The browser holds the focus; closing hands it on while the test's
+    // sidebar still answers.
+    main.Close();
 }
 
 namespace {

@@ -283,6 +283,7 @@ TEST_F(SidebarPaintTest, NameLooksOfSelectedAndIncompatibleRows)
 {
     auto& state = movarn::Variables::state();
     state.VersionNumber = 7.0;
+    state.SharingMinimumVersion = 6.0;   // as the window's opening sets it
     row(5).rendezvous = std::make_shared<movarn::model::RendezvousItem>();
     fw::Picture scratch(10, 10);
     fw::Graphics& g = scratch.Graphics();
