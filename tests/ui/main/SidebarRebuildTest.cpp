@@ -242,6 +242,8 @@ TEST_F(SidebarRebuildTest, ANewRowIsSelectedWhenItShowsAndItsAncestorsAreExpande
     const std::int32_t inner = add_row(3, {}, folder);
     const std::int32_t made_row = add_row(1, {}, inner);
     const std::int32_t other = add_row(1, {});
+    // The selected video of the library row.
+    add_video("a");
     // With the player shown, switching rows keeps the videos selected, so
     // only the rebuild's own choice of the new row empties the selection.
     window->control_as<ui::AquaButton>("BackButton").SetVisible(true);

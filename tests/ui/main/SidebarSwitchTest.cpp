@@ -338,6 +338,20 @@ TEST_F(SidebarSwitchTest, EachViewTypeOffersItsOwnShowItemsAndMarksItsViewAsItem
     }
 }
 
+TEST_F(SidebarSwitchTest, TheChosenRowIsSearchedAgainAndCountedInTheStatusLine)
+{
+    auto& search_bar = window->control_as<ui::SearchBarClass>("SearchBar");
+    search_bar.SetVisible(true);
+    window->state.search.UpdateSearch = true;   // as the start-up leaves it
+    window->state.info_pane.InfoText1Text.clear();
+
+    choose(kPlaylistA);
+
+    EXPECT_FALSE(search_bar.Visible()) << "no search: no bar";
+    EXPECT_EQ(window->state.search.SearchNames, (Numbers { 2, 0 }));
+    EXPECT_EQ(window->state.info_pane.InfoText1Text.rfind("2 videos", 0), 0U) << window->state.info_pane.InfoText1Text;
+}
+
 TEST_F(SidebarSwitchTest, SharedModeKeepsTheWindowsSetAndCopiesThePreviousRowsColumns)
 {
     Variables::State& globals = Variables::state();

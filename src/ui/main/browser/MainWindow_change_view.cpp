@@ -31,9 +31,9 @@ void MainWindow::ChangeView(std::int32_t view_type, bool /*refresh*/)
     if (state.browser.CanUpdate || state.activity.LoadingPart1)
         state.browser.ScaleScroll = "switch views! and change!";
 
-    // FIXME: later: the shown row sorted in the view's order, the search
-    // applied to it again and the player kept open; until then the row's
-    // videos show in their stored order.
+    // FIXME: later: the shown row sorted in the view's order and the player
+    // kept open; until then the row's videos show in their stored order,
+    // with the search applied again (which also renews the status line).
     const std::int32_t shown = model::sidebar().listIndex();
     const auto& rows = globals.MovieData;
     std::vector<std::int32_t> videos;
@@ -41,6 +41,7 @@ void MainWindow::ChangeView(std::int32_t view_type, bool /*refresh*/)
         videos = rows[static_cast<std::size_t>(shown)]->itemNums;
     state.sort.SortedItemNums = videos;
     state.search.SearchNames = std::move(videos);
+    GetNewSearch();
 }
 
 }
