@@ -15,6 +15,7 @@
 #include "support/gui/FakeDesktop.h"
 #include "support/gui/GuiDriver.h"
 #include "ui/artwork/CatalogueSidebarArtwork.h"
+#include "ui/main/assets/StartAssets.h"
 #include "ui/main/sidebar/MainSidebar.h"
 #include "ui/toolkit/controls/GraySlider.h"
 #include "ui/toolkit/windows/WindowManager.h"
@@ -241,6 +242,9 @@ TEST_F(MainWindowTest, SavesTheStatusLineOfASmallLibrary)
     fw::program_context().install<movarn::core::TextWidthMeasure>(std::make_shared<movarn::drawing::PictureTextMeasure>());
     auto& main = laid_out(made());
     make_small_library();
+    // No row dragged, as the start-up leaves it: no insertion marker.
+    movarn::Variables::start_assets().DragInsertListIndex = -1;
+    movarn::Variables::start_assets().DragListIndex = -1;
     auto& sidebar = main.control_as<movarn::ui::MainSidebar>("ListBox1");
     sidebar.setTextSize(11);
     sidebar.reload();
