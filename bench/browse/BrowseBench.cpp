@@ -1,13 +1,10 @@
 // Browsing a library of 100,000 videos in the main window, offscreen: the
 // merge sort of the shown row by name, date created and author beside
-// std::stable_sort with the same comparison, and applying a search of one
-// and of five letters.
+// std::stable_sort with the same comparison, applying a search of one and
+// of five letters, and the full sidebar refresh (UpdateSidebar for every
+// video and every attribute, with ten live smart playlists of five rules
+// each and the fixed rows).
 // Usage: browse_bench [--videos=N[,N...]] [benchmark options]
-//
-// FIXME: later: the full sidebar refresh (UpdateSidebar with ten smart
-// playlists of five rules each and the automatic rows) joins here as
-// BM_UpdateSidebar once the refresh is built; the library below is its
-// input as it stands.
 
 #include "SyntheticLibrary.h"
 #include "support/TemporaryHome.h"
@@ -18,7 +15,10 @@
 #include "framework/gui/DesktopApplication.h"
 #include "model/ModelState.h"
 #include "model/MovieDatabase.h"
+#include "model/SidebarRows.h"
 #include "model/SidebarServices.h"
+#include "model/SmartDataClass.h"
+#include "store/library_store/FixedRows.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/sorting/MovieOrder.h"
 
@@ -64,6 +64,8 @@ public:
         // The window's sidebar installs itself; the library row is the one shown.
         fw::program_context().install<model::SidebarServices>(std::make_shared<LibraryShown>());
         tools::make_synthetic_library(videos, videos / 100, 20260101);
+        store::make_missing_fixed_rows(false);
+        add_smart_playlists();
     }
     ~Browsing()
     {
@@ -76,6 +78,43 @@ public:
     [[nodiscard]] model::MovieDatabase& library() const { return *Variables::state().MovieData.front(); }
 
 private:
+    static model::SmartDataClass rule(std::int32_t act, std::int32_t crit, double num, std::string text = {})
+    {
+        model::SmartDataClass made;
+        made.act = act;
+        made.crit = crit;
+        made.num = num;
+        made.dat = std::move(text);
+        return made;
+    }
+
+    // Ten live smart playlists before the Trash, each with five rules of
+    // the kinds users write: a text, a date, a number, a tag and a
+    // location; every other one matches any rule instead of all.
+    static void add_smart_playlists()
+    {
+        constexpr double kYear2010 = 3'345'062'400.0;
+        const char* const words[] = { "beach", "birthday", "rome", "concert", "lake" };
+        auto& rows = Variables::state().MovieData;
+        for (int n = 0; n < 10; ++n) {
+            auto smart = std::make_shared<model::MovieDatabase>(false);
+            smart->name = "Smart " + std::to_string(n + 1);
+            smart->type = 2;
+            smart->id = Variables::GetNewPlaylistID();
+            smart->smart_live_update = true;
+            smart->smart_enable_rules = true;
+            smart->smartAny = n % 2 == 0 ? 2 : 1;
+            smart->smartClass = {
+                rule(1, 1, 0, words[n % 5]),
+                rule(2, 10, kYear2010 + n * 86400.0 * 200),
+                rule(6, 7, n % 5),
+                rule(5, 1, 0, n % 2 == 0 ? "summer" : "kids"),
+                rule(13, 1, 0, "movies"),
+            };
+            rows.insert(rows.end() - 1, smart);
+        }
+    }
+
     static std::unique_ptr<Browsing>& current()
     {
         static std::unique_ptr<Browsing> made;
@@ -161,6 +200,17 @@ void BM_GetNewSearch(benchmark::State& state)
     state.SetLabel("\"" + typed + "\"");
 }
 
+// The whole sidebar brought up to date, as after a change to every video.
+void BM_UpdateSidebar(benchmark::State& state)
+{
+    Browsing& browsing = Browsing::of(static_cast<std::size_t>(state.range(0)));
+    const std::vector<std::int32_t> every_video = browsing.library().itemNums;
+    const std::int32_t every_attribute[] = { -1 };
+    for (auto _ : state)
+        browsing.window->UpdateSidebar(every_video, every_attribute, -1);
+    state.counters["rows"] = static_cast<double>(Variables::state().MovieData.size());
+}
+
 }
 
 int main(int argc, char** argv)
@@ -176,6 +226,7 @@ int main(int argc, char** argv)
         }
         for (const std::int64_t letters : { 1, 5 })
             benchmark::RegisterBenchmark("BM_GetNewSearch", BM_GetNewSearch)->Args({ videos, letters })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_UpdateSidebar", BM_UpdateSidebar)->Arg(videos)->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

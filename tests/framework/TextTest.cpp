@@ -27,6 +27,30 @@ TEST(Text, CaseInsensitiveOrder)
     EXPECT_LT(text::compare_ci("abc", "abcd"), 0);
 }
 
+// The part is given folded, as a search or a rule holds it.
+TEST(Text, FoldedPartsAreFoundWithTheTextFolded)
+{
+    struct Case { const char* text; const char* part; bool found; };
+    const Case cases[] = {
+        { "Holiday at the BEACH", "beach", true },
+        { "Holiday at the BEACH", "each", true },
+        { "Beach", "beach", true },
+        { "Beach", "beaches", false },
+        { "Bea ch", "beach", false },
+        { "[Clip]", "[clip]", true },
+        { "@Z", "`z", false },
+        { "Straße am Meer", "strasse", true },
+        { "Im Büro", "bü", true },
+        { "Ärger im Büro", "ärger", true },
+        { "KELVIN", "k", true },
+        { "\u212A", "k", true },
+        { "plain", "é", false },
+        { "text", "", true },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(text::contains_folded(c.text, c.part), c.found) << c.text << " / " << c.part;
+}
+
 TEST(Text, NumericCaseInsensitiveNonliteralOrder)
 {
     const std::uint32_t options = text::CompareCaseInsensitive | text::CompareNonliteral | text::CompareNumerically;

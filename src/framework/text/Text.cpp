@@ -85,6 +85,25 @@ std::string fold_case(std::string_view text)
     return to_utf8(from_utf8(text).foldCase());
 }
 
+bool contains_folded(std::string_view text, std::string_view folded_part)
+{
+    if (!is_ascii(text))
+        return fold_case(text).find(folded_part) != std::string::npos;
+    // Folded ASCII text is ASCII: it holds no other byte, so the part is
+    // compared byte for byte with the text's letters folded.
+    if (folded_part.size() > text.size())
+        return false;
+    const std::size_t last_start = text.size() - folded_part.size();
+    for (std::size_t start = 0; start <= last_start; ++start) {
+        std::size_t k = 0;
+        while (k < folded_part.size() && ascii_fold(text[start + k]) == folded_part[k])
+            ++k;
+        if (k == folded_part.size())
+            return true;
+    }
+    return false;
+}
+
 std::string lowercase(std::string_view text)
 {
     return to_utf8(from_utf8(text).toLower());

@@ -13,6 +13,9 @@ namespace fw::text {
 [[nodiscard]] std::string fold_case(std::string_view text);
 [[nodiscard]] std::string lowercase(std::string_view text);
 [[nodiscard]] std::string uppercase(std::string_view text);
+// Whether fold_case(text) contains folded_part, which is case-folded
+// already; plain ASCII text is searched in place, without a copy.
+[[nodiscard]] bool contains_folded(std::string_view text, std::string_view folded_part);
 
 // The framework's comparison: case-insensitive equality and order.
 [[nodiscard]] bool equals_ci(std::string_view a, std::string_view b);

@@ -32,9 +32,10 @@ bool same_path(const std::string& a, const std::string& b)
 
 // The video's file was seen again at the duplicates' places: it is found,
 // and places it did not know become further locations.
-bool merge_duplicates_into(model::MovieObject& movie, model::LocationList& seen)
+bool merge_duplicates_into(model::MovieObject& movie, model::LocationList& seen, bool& missing_cleared)
 {
     movie.found = true;
+    missing_cleared |= movie.missing;
     movie.missing = false;
     bool added = false;
     for (auto d = seen.locations.rbegin(); d != seen.locations.rend(); ++d) {
@@ -53,7 +54,7 @@ bool merge_duplicates_into(model::MovieObject& movie, model::LocationList& seen)
     return added;
 }
 
-bool merge_duplicates(const core::SortedHashList& duplicates)
+bool merge_duplicates(const core::SortedHashList& duplicates, bool& missing_cleared)
 {
     const auto& rows = Variables::state().MovieData;
     bool added = false;
@@ -62,23 +63,29 @@ bool merge_duplicates(const core::SortedHashList& duplicates)
             // 0: the file has no fingerprint (it is small, or was not read).
             std::int32_t position = 0;
             if (movie->hash != 0 && duplicates.hash_exists(movie->hash, position))
-                added |= merge_duplicates_into(*movie, *duplicates.locations.at(static_cast<std::size_t>(position)));
+                added |= merge_duplicates_into(*movie, *duplicates.locations.at(static_cast<std::size_t>(position)),
+                    missing_cleared);
             fw::yield();
         }
     }
     return added;
 }
 
-void clear_missing_of_found()
+// Answers whether a video was marked missing before.
+bool clear_missing_of_found()
 {
     const auto& rows = Variables::state().MovieData;
+    bool cleared = false;
     for (const auto* holder : { rows.front().get(), rows.back().get() }) {
         for (auto movie = holder->itemMovs.rbegin(); movie != holder->itemMovs.rend(); ++movie) {
-            if ((*movie)->found)
+            if ((*movie)->found) {
+                cleared |= (*movie)->missing;
                 (*movie)->missing = false;
+            }
             fw::yield();
         }
     }
+    return cleared;
 }
 
 // The playlist the user had selected receives the new videos, in path
@@ -117,16 +124,22 @@ void renumber_target(const ImportRunValues& run)
 void merge_and_renumber(ImportRunValues& run)
 {
     Variables::State& globals = Variables::state();
+    bool missing_cleared = false;
     if (const auto& duplicates = results_state().duplicates_list)
-        run.locations_added = merge_duplicates(*duplicates);
-    clear_missing_of_found();
+        run.locations_added = merge_duplicates(*duplicates, missing_cleared);
+    missing_cleared |= clear_missing_of_found();
     extend_selected_playlist(run);
+    // A run without records changes at most the locations and missing marks;
+    // when it changed neither (as every load without results left over),
+    // the rows are as the last rebuild left them and are not rebuilt.
+    const bool videos_changed = !run.records.empty() || run.locations_added || missing_cleared;
     if (!run.trash_target) {
         globals.NewSearch = true;
         const std::span<const std::int32_t> codes = run.records.empty()
             ? std::span<const std::int32_t>(kLocationAttributes)
             : std::span<const std::int32_t>(kAnyAttribute);
-        model::main_window().UpdateSidebar(globals.MovieData.front()->itemNums, codes, -1);
+        if (videos_changed)
+            model::main_window().UpdateSidebar(globals.MovieData.front()->itemNums, codes, -1);
     }
     if (!run.records.empty())
         renumber_target(run);

@@ -106,9 +106,49 @@ TEST_F(ImportRunTest, RunWithoutRecordsShowsTheSelectedRowAgainAndSavesNothing)
     EXPECT_EQ(results_window->forced_rows, (std::vector<std::int32_t> { 3 }));
     EXPECT_TRUE(undo->steps.empty());
     EXPECT_TRUE(globals().SelectedMovies.empty());
-    EXPECT_EQ(main_window->sidebar_updates, (std::vector<std::string> { "0|3|-1" }));
     EXPECT_FALSE(saved());
     EXPECT_THROW(Variables::MovieDatabase_mutex().Leave(), fw::RuntimeException);
+}
+
+// A run without records rebuilds the location and missing rows only when it
+// changed a video's locations or missing mark.
+TEST_F(ImportRunTest, RunWithoutRecordsRebuildsTheSidebarOnlyForWhatItChanged)
+{
+    struct Case {
+        std::string what;
+        bool found;
+        bool missing;
+        bool duplicate_elsewhere;
+        std::vector<std::string> rebuilds;
+    };
+    const std::vector<Case> cases {
+        { "nothing found, nothing merged", false, true, false, {} },
+        { "found and no longer missing before", true, false, false, {} },
+        { "found while still marked missing", true, true, false, { "1|3|-1" } },
+        { "a further location merged", false, false, true, { "1|3|-1" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto held = video("held");
+        held->hash = 77;
+        held->found = c.found;
+        held->missing = c.missing;
+        held->locations.emplace_back("Computer:Movies:held.mov");
+        library().itemMovs = { held };
+        library().itemNums = { 0 };
+        if (c.duplicate_elsewhere) {
+            core::HierarchyStream list(fw::FolderItem(data_file("Movarn Duplicates")), 0);
+            list.stream->WriteUInt64(77);
+            model::FileLocation(std::string("Computer:Copies:held.mov")).save(list);
+            list.close();
+        }
+        main_window->sidebar_updates.clear();
+
+        import::process_update_files(true);
+
+        EXPECT_EQ(main_window->sidebar_updates, c.rebuilds);
+        EXPECT_EQ(held->missing, c.missing && !c.found && !c.duplicate_elsewhere);
+    }
 }
 
 // As a library loads, results an earlier run left are applied without

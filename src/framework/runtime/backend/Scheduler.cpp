@@ -222,7 +222,9 @@ bool Scheduler::can_run(const Task& task, std::int64_t now, bool others_ready) c
 // One turn for every ready thread, in order. Answers whether any ran.
 bool Scheduler::run_round()
 {
-    if (m_current || m_in_round)
+    // Without threads there is nothing to run and no clock to read: loops
+    // that yield on every item pay only this test.
+    if (m_current || m_in_round || m_tasks.empty())
         return false;
     m_in_round = true;
     const std::int64_t now = now_microseconds();

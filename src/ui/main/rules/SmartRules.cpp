@@ -49,11 +49,14 @@ struct FoldedText {
 // nullopt: the comparison is not one of the text comparisons.
 std::optional<bool> compare_text(std::string_view value, const FoldedText& text, std::int32_t crit)
 {
-    const std::string v = fw::text::fold_case(value);
     const std::string& t = text.value;
     switch (crit) {
-    case Contains: return v.find(t) != std::string::npos;
-    case DoesNotContain: return v.find(t) == std::string::npos;
+    case Contains: return fw::text::contains_folded(value, t);
+    case DoesNotContain: return !fw::text::contains_folded(value, t);
+    default: break;
+    }
+    const std::string v = fw::text::fold_case(value);
+    switch (crit) {
     case Is: return v == t;
     case IsNot: return v != t;
     case StartsWith: return v.starts_with(t);

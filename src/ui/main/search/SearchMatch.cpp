@@ -15,7 +15,7 @@ namespace {
 
 bool field_contains(std::string_view field, const std::string& searched)
 {
-    return !field.empty() && fw::text::fold_case(field).find(searched) != std::string::npos;
+    return !field.empty() && fw::text::contains_folded(field, searched);
 }
 
 bool in_scope(std::int32_t scope, Scope field) { return scope == AllFields || scope == field; }
