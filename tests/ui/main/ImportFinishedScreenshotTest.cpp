@@ -21,6 +21,7 @@
 #include "store/library_store/LibraryDatabase.h"
 #include "ui/artwork/CatalogueSidebarArtwork.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/assets/StartAssets.h"
 #include "ui/main/sidebar/MainSidebar.h"
 #include "ui/toolkit/menus/CarbonMenuBar.h"
 
@@ -68,6 +69,9 @@ protected:
         main->SetHeight(600);
         main->state.activity.WindowActivated = true;
         main->state.browser.CanUpdate = true;
+        // No drag over the sidebar, as the start-up leaves it.
+        Variables::start_assets().DragListIndex = -1;
+        Variables::start_assets().DragInsertListIndex = -1;
     }
 
     [[nodiscard]] fw::Picture content() const
