@@ -4,6 +4,7 @@
 // then applied by the import run; the window is saved as the user sees it.
 #include "core/HierarchyStream.h"
 #include "core/TextWidthMeasure.h"
+#include "drawing/PictureTextMeasure.h"
 #include "framework/base/Replaceable.h"
 #include "framework/gui/Graphics.h"
 #include "framework/time/Clock.h"
@@ -15,7 +16,6 @@
 #include "model/ModelState.h"
 #include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
-#include "support/FixedWidthMeasure.h"
 #include "support/InstallUnowned.h"
 #include "support/gui/GuiDriver.h"
 #include "store/library_store/LibraryDatabase.h"
@@ -42,6 +42,7 @@ protected:
     // The library is loaded again with the real icons, for its rows are drawn.
     ImportFinishedScreenshotTest()
     {
+        // Names are cut to what the drawn text measures, as in the program.
         install_unowned<core::TextWidthMeasure>(measure);
         fw::program_context().install<model::SidebarArtwork>(std::make_shared<artwork::CatalogueSidebarArtwork>());
         Variables::LoadDatabase();
@@ -88,7 +89,7 @@ protected:
 
     fw::ManualClock clock;
     fw::ScopedOverride<const fw::Clock> use_clock { fw::clock_in_use, clock };
-    FixedWidthMeasure measure;
+    drawing::PictureTextMeasure measure;
     std::shared_ptr<ui::MainWindow> main;
 };
 
