@@ -2,6 +2,7 @@
 
 #include "framework/gui/Picture.h"
 #include "framework/runtime/Event.h"
+#include "framework/time/Clock.h"
 #include "ui/main/sidebar/SidebarIcons.h"
 #include "ui/toolkit/canvases/UpdateCanvas.h"
 
@@ -16,6 +17,16 @@ class Graphics;
 }
 
 namespace movarn::ui {
+
+// The row type of a group: a folder or an automatic category holding rows.
+inline constexpr std::int32_t folder_type = 3;
+
+// The clock the list's double clicks, pauses and type-to-select are timed
+// by, in seconds.
+[[nodiscard]] inline double seconds_now()
+{
+    return fw::Microseconds() / 1'000'000.0;
+}
 
 class MainSidebarServices;
 

@@ -13,8 +13,6 @@ namespace movarn::ui {
 
 namespace {
 
-    constexpr std::int32_t folder_type = 3;
-
     [[nodiscard]] const model::MovieDatabase& row_at(std::int32_t position)
     {
         return *Variables::state().MovieData.at(static_cast<std::size_t>(position));

@@ -14,14 +14,8 @@ namespace movarn::ui {
 
 namespace {
 
-    constexpr std::int32_t folder_type = 3;
     // Seconds the half-turned triangle shows.
     constexpr double group_turn_pause = 0.1;
-
-    [[nodiscard]] double seconds_now()
-    {
-        return fw::Microseconds() / 1'000'000.0;
-    }
 
 }
 

@@ -149,7 +149,6 @@ std::int32_t MainSidebar::numberOfVisibleChildren(std::int32_t row) const
 
 bool MainSidebar::shows_triangle(std::int32_t row) const
 {
-    constexpr std::int32_t folder_type = 3;
     const model::MovieDatabase* current = row_at(row);
     if (!current || (current->type != folder_type && row != 0) || numberOfChildren(row) < 1)
         return false;

@@ -24,14 +24,8 @@ namespace movarn::ui {
 
 namespace {
 
-    constexpr std::int32_t folder_type = 3;
     // Typed characters this close together (seconds) make one prefix.
     constexpr double prefix_pause = 1.0;
-
-    [[nodiscard]] double seconds_now()
-    {
-        return fw::Microseconds() / 1'000'000.0;
-    }
 
 }
 

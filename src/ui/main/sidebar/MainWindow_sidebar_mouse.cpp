@@ -27,17 +27,11 @@ namespace movarn::ui {
 
 namespace {
 
-    constexpr std::int32_t folder_type = 3;
     constexpr double double_click_seconds = 0.6;
     constexpr int drag_slop = 10;
     constexpr int rename_delay_ms = 200;
     // No drag may start from this press.
     constexpr std::int32_t no_drag = -3;
-
-    [[nodiscard]] double seconds_now()
-    {
-        return fw::Microseconds() / 1'000'000.0;
-    }
 
     [[nodiscard]] model::MovieDatabase* row_at(std::int32_t row)
     {

@@ -23,11 +23,6 @@ namespace movarn::ui {
 
 namespace {
 
-    [[nodiscard]] double seconds_now()
-    {
-        return fw::Microseconds() / 1'000'000.0;
-    }
-
     constexpr int info_field_count = 6;
 
 }

@@ -14,8 +14,6 @@ namespace movarn::ui {
 
 namespace {
 
-    constexpr std::int32_t folder_type = 3;
-
     [[nodiscard]] fw::Color whole(double red, double green, double blue)
     {
         return fw::RGB(fw::saturating_round<int>(red), fw::saturating_round<int>(green), fw::saturating_round<int>(blue));
