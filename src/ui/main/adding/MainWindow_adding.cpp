@@ -23,11 +23,6 @@ void MainWindow::AddCanvas_Scrub()
     // FIXME: later
 }
 
-void MainWindow::UpdateLibraryCanvas_Action()
-{
-    // FIXME: later
-}
-
 void MainWindow::URLSocket1_Error(std::int32_t /*code*/)
 {
     // FIXME: later

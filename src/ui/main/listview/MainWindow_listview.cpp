@@ -22,12 +22,6 @@ bool MainWindow::HeaderCanvas_MouseDown(int /*x*/, int /*y*/)
     return false;
 }
 
-bool MainWindow::HeaderCanvas_MouseWheel(int /*x*/, int /*y*/, int /*deltaX*/, int /*deltaY*/)
-{
-    // FIXME: later
-    return false;
-}
-
 void MainWindow::HeaderCanvas_Paint(fw::Graphics& /*g*/)
 {
     // FIXME: later
@@ -39,49 +33,6 @@ void MainWindow::HeaderCanvas_MouseEnter()
 }
 
 void MainWindow::HeaderCanvas_MouseExit()
-{
-    // FIXME: later
-}
-
-bool MainWindow::ScrollBar4_MouseDown(int /*x*/, int /*y*/)
-{
-    // FIXME: later
-    return false;
-}
-
-void MainWindow::ScrollBar4_ValueChanged()
-{
-    // FIXME: later
-}
-
-bool MainWindow::ScrollBar4_MouseWheel(int /*x*/, int /*y*/, int /*deltaX*/, int /*deltaY*/)
-{
-    // FIXME: later
-    return false;
-}
-
-void MainWindow::ResizeHeaderCanvas_MouseDrag(int /*x*/, int /*y*/)
-{
-    // FIXME: later
-}
-
-bool MainWindow::ResizeHeaderCanvas_MouseDown(int /*x*/, int /*y*/)
-{
-    // FIXME: later
-    return false;
-}
-
-void MainWindow::ResizeHeaderCanvas_MouseExit()
-{
-    // FIXME: later
-}
-
-void MainWindow::ResizeHeaderCanvas_MouseEnter()
-{
-    // FIXME: later
-}
-
-void MainWindow::ResizeHeaderCanvas_MouseUp(int /*x*/, int /*y*/)
 {
     // FIXME: later
 }
