@@ -538,5 +538,121 @@ TEST_F(ListPaint, ClearingDropsOneCellOrEveryCellOfTheVideo)
     EXPECT_TRUE(video(0).list_view_images.size() == 18u);
 }
 
+// The list's header as the window paints it.
+class HeaderPaint : public ListPaint {
+protected:
+    HeaderPaint()
+    {
+        const auto& header = window->control_as<fw::Control>("HeaderCanvas");
+        width = header.Width();
+        height = header.Height();
+    }
+
+    fw::Picture paint_header(bool whole = false)
+    {
+        fw::Picture picture(width, height);
+        window->UpdateHeaderCanvas2(picture.Graphics(), whole);
+        return picture;
+    }
+
+    // A piece of artwork stretched over a picture that size.
+    static fw::Picture stretched(const fw::Picture& piece, int w, int h)
+    {
+        fw::Picture picture(w, h);
+        picture.Graphics().DrawPicture(piece, 0, 0, w, h, 0, 0, piece.Width(), piece.Height());
+        return picture;
+    }
+
+    // How many pixels of the region at (x, 0) differ from the picture.
+    static int differing(const fw::Picture& painted, int x, const fw::Picture& expected)
+    {
+        int count = 0;
+        for (int y = 0; y < expected.Height(); ++y)
+            for (int i = 0; i < expected.Width(); ++i)
+                count += painted.Pixel(x + i, y) != expected.Pixel(i, y);
+        return count;
+    }
+
+    int width { 0 };
+    int height { 0 };
+};
+
+TEST_F(HeaderPaint, AnEmptyHeaderIsTheDarkStripWithItsLeftEdgeLine)
+{
+    ASSERT_GT(width, 20);
+    const fw::Color edge = window->BackRect_TopLeftColor();
+    for (const bool all_hidden : { false, true }) {
+        SCOPED_TRACE(all_hidden);
+        window->state.list_view.ListBoxHeadings.clear();
+        if (all_hidden) {
+            window->state.list_view.ListBoxHeadings = { column_of(1, 100), column_of(2, 60) };
+            for (auto& column : window->state.list_view.ListBoxHeadings)
+                column.visible = false;
+        }
+        const fw::Picture painted = paint_header();
+        for (int y = 0; y < height; ++y)
+            EXPECT_EQ(painted.Pixel(0, y), edge) << y;
+        EXPECT_EQ(differing(painted, 1, stretched(artwork::DarkHeading(), width - 1, height)), 0);
+    }
+}
+
+TEST_F(HeaderPaint, TheSortArrowIsPinnedInsideTheRightEdgeOnItsColumnsPatch)
+{
+    // One column running 100 pixels past the header's right edge.
+    window->state.list_view.ListBoxHeadings = { column_of(2, width + 100, 2) };
+    window->state.list_view.ListBoxHeadings[0].sort_type = 77;
+    struct Case {
+        const char* what;
+        bool active, sorted, reversed, pressed;
+        fw::Picture patch_piece;
+        int margin;
+    };
+    const Case cases[] = {
+        { "sorted", true, true, false, false, artwork::DarkSelectedHeading(), 16 },
+        { "sorted, reversed", true, true, true, false, artwork::DarkSelectedHeading(), 16 },
+        { "sorted, pressed", true, true, false, true, artwork::DarkSelectedPushedHeading(), 16 },
+        { "sorted, inactive window", false, true, false, false, artwork::DarkHeading(), 16 },
+        { "pressed", true, false, false, true, artwork::DarkPushedHeading(), 6 },
+        { "pressed, inactive window", false, false, false, true, artwork::DarkHeading(), 6 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->SetWindowActivated(c.active);
+        Variables::state().SortType = c.sorted ? 77 : 5;
+        Variables::state().SortReversed = c.reversed;
+        window->state.list_view.HeaderPushed = c.pressed;
+        window->state.list_view.HeaderDown = 1;
+        fw::Picture patch = stretched(c.patch_piece, c.margin, height);
+        if (c.sorted) {
+            if (c.reversed)
+                patch.Graphics().DrawPicture(artwork::WhiteSortArrowReversed(), 4, 6);
+            else
+                patch.Graphics().DrawPicture(artwork::WhiteSortArrow(), 4, 5);
+        }
+        EXPECT_EQ(differing(paint_header(), width - c.margin, patch), 0);
+    }
+}
+
+TEST_F(HeaderPaint, TheWholeHeaderNeverLooksPressedAndLeavesTheDraggedColumnEmpty)
+{
+    window->state.list_view.ListBoxHeadings = { column_of(2, 60), column_of(4, 60) };
+    Variables::state().SortType = 5;
+    window->state.list_view.HeaderPushed = true;
+    window->state.list_view.HeaderDown = 1;
+    const fw::Picture pushed = stretched(artwork::DarkPushedHeading(), 6, height);
+    const fw::Picture plain = stretched(artwork::DarkHeading(), 6, height);
+    EXPECT_EQ(differing(paint_header(false), 54, pushed), 0);
+    EXPECT_EQ(differing(paint_header(true), 54, plain), 0);
+
+    auto& assets = Variables::start_assets();
+    assets.DragHeadingOpen = true;
+    assets.DragOffsetY = 2;
+    const fw::Picture dragged = paint_header();
+    for (int y = 1; y < height; ++y)
+        EXPECT_EQ(dragged.Pixel(90, y), fw::grey(50)) << y;
+    EXPECT_EQ(dragged.Pixel(90, 0), window->BackRect_TopLeftColor());
+    assets.DragHeadingOpen = false;
+}
+
 }
 }
