@@ -379,6 +379,19 @@ TEST_F(ListPaint, EditablePlacesFollowTheCellsAndTheEditedRowSpansEveryColumn)
     paint_step(0, 120);
     EXPECT_EQ(video(1).inline_edits[0].image_left, -115);
     EXPECT_EQ(video(0).inline_edits[0].image_left, 5);   // other rows are not visited beyond the canvas
+
+    // In view, the edited name shows its thumbnail strip and no text; the
+    // name beside it in the next row is drawn.
+    const auto drawn_in_name = [](const fw::Picture& picture, int top) {
+        int count = 0;
+        for (int y = top; y < top + 18; ++y)
+            for (int x = 22; x < 99; ++x)
+                count += picture.Pixel(x, y) != picture.Pixel(98, top);
+        return count;
+    };
+    const fw::Picture picture = paint_step(0);
+    EXPECT_EQ(drawn_in_name(picture, 18), 0);
+    EXPECT_GT(drawn_in_name(picture, 36), 0);
 }
 
 // Builds one cell of a video as the list's paint does: the record first.
@@ -403,39 +416,47 @@ TEST_F(ListPaint, RatingsShowOrangeStarsOrWhiteStarsAndDotsFourteenPixelsApart)
     window->state.list_view.ListBoxHeadings = { column_of(3, 100) };
     struct Case {
         std::int32_t rating, variant;
+        bool larger_text;
         fw::Color background;
         // The marks' left edges: stars, then dots.
         std::vector<int> stars, dots;
     };
     const Case cases[] = {
-        { 0, 2, fw::grey(62), {}, {} },
-        { 3, 2, fw::grey(62), { 2, 16, 30 }, {} },
-        { 0, 1, fw::grey(160), {}, { 2, 16, 30, 44, 58 } },
-        { 3, 0, fw::HighlightColor(), { 2, 16, 30 }, { 44, 58 } },
-        { 5, 1, fw::grey(160), { 2, 16, 30, 44, 58 }, {} },
+        { 0, 2, false, fw::grey(62), {}, {} },
+        { 3, 2, false, fw::grey(62), { 2, 16, 30 }, {} },
+        { 0, 1, false, fw::grey(160), {}, { 2, 16, 30, 44, 58 } },
+        { 3, 0, false, fw::HighlightColor(), { 2, 16, 30 }, { 44, 58 } },
+        { 5, 1, false, fw::grey(160), { 2, 16, 30, 44, 58 }, {} },
+        // Larger text: rows of 22, the marks 2 pixels lower.
+        { 2, 0, true, fw::HighlightColor(), { 2, 16 }, { 30, 44, 58 } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.rating) + " in variant " + std::to_string(c.variant));
+        Variables::settings().UseLargerText = c.larger_text;
+        const int row_height = c.larger_text ? 22 : 18;
+        const int top = c.larger_text ? 3 : 1;
+        window->state.browser.RowHeight = row_height;
         video(0).rating = c.rating;
         const auto cell = build_cell(*window, video(0), 0, c.variant);
         const fw::Picture& built = *variant_picture(*cell, c.variant);
         EXPECT_EQ(cell->width, 76);
-        fw::Picture expected(76, 18);
+        fw::Picture expected(76, row_height);
         expected.Graphics().SetForeColor(c.background);
-        expected.Graphics().FillRect(0, 0, 76, 18);
+        expected.Graphics().FillRect(0, 0, 76, row_height);
         const fw::Picture star = c.variant == 2 ? artwork::OrangeStar() : artwork::WhiteStar();
         for (const int x : c.stars)
-            expected.Graphics().DrawPicture(star, x, 1);
+            expected.Graphics().DrawPicture(star, x, top);
         for (const int x : c.dots)
-            expected.Graphics().DrawPicture(artwork::WhiteDot(), x, 1);
+            expected.Graphics().DrawPicture(artwork::WhiteDot(), x, top);
         ASSERT_EQ(built.Width(), 76);
-        ASSERT_EQ(built.Height(), 18);
+        ASSERT_EQ(built.Height(), row_height);
         int differing = 0;
-        for (int y = 0; y < 18; ++y)
+        for (int y = 0; y < row_height; ++y)
             for (int x = 0; x < 76; ++x)
                 differing += built.Pixel(x, y) != expected.Pixel(x, y);
         EXPECT_EQ(differing, 0);
     }
+    Variables::settings().UseLargerText = false;
 }
 
 TEST_F(ListPaint, MissingValuesReadUnknownAndDatesShowTheirTimeAbove120Pixels)

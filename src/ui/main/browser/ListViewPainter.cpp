@@ -49,6 +49,7 @@ void ListViewPainter::paint(fw::Graphics& g, BrowserPaintValues& values)
     const bool browser_focus = window.state.activity.FocusOn == 1;
     m_focused = window.WindowActivated() && browser_focus;
     m_duplicates = duplicates_shown();
+    m_canvas_width = canvas.Width();
     const SelectedRowColours colours = selected_row_colours(values.selection_colour, m_focused);
     const std::shared_ptr<model::MovieObject> previewed = browser_focus ? preview_panel().active_movie() : nullptr;
     const auto& editing = window.state.editing;
@@ -151,8 +152,7 @@ void ListViewPainter::paint_cell(fw::Graphics& g, BrowserPaintValues& values, co
         g.SetForeColor(colours.edge);
         g.DrawLine(x + heading.width - 1, row.top, x + heading.width - 1, row.top + row_height - 1);
         g.SetForeColor(colours.bottom);
-        g.DrawLine(0, row.top + row_height - 1, window.control_as<fw::Control>("MainCanvas").Width(),
-            row.top + row_height - 1);
+        g.DrawLine(0, row.top + row_height - 1, m_canvas_width, row.top + row_height - 1);
     }
 
     if (heading.type == 1 && m_duplicates)

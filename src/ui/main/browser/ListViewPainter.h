@@ -40,9 +40,11 @@ private:
         std::int32_t top);
 
     MainWindow& m_window;
-    // Per pass: the list holds the focus; the Duplicates row is shown.
+    // Per pass: the list holds the focus; the Duplicates row is shown; the
+    // canvas's width.
     bool m_focused { false };
     bool m_duplicates { false };
+    std::int32_t m_canvas_width { 0 };
 };
 
 }
