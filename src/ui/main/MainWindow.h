@@ -38,6 +38,7 @@ namespace movarn::ui {
 
 class CarbonMenuItem;
 class FocusEditField;
+class ListViewStep;
 class MainWindowResults;
 struct FakeComboBox_MenuItem;
 
@@ -532,6 +533,30 @@ public:
     void ResizeHeaderCanvas_MouseExit();
     void ResizeHeaderCanvas_MouseEnter();
     void ResizeHeaderCanvas_MouseUp(int x, int y);
+    // The list's cells and header (listview/). GetPicture_list builds the
+    // picture of one video's cell in one column (column: index in
+    // ListBoxHeadings) for a selected row of the focused list (variant 0),
+    // of the list without the focus (1) or an unselected row (2, shade: the
+    // row's lighter band), into the record the caller put at the column's
+    // type; the graphite flag changes nothing. The clearing drops the
+    // cached cells of one video (column_type: 1 to 18) so the next paint
+    // builds them again.
+    void GetPicture_list(std::int32_t row, std::int32_t position, std::int32_t column, std::int32_t variant,
+        bool shade, bool graphite);
+    void ClearListViewImages(std::int32_t row, std::int32_t position);
+    void ClearListViewImage(std::int32_t row, std::int32_t position, std::int32_t column_type);
+    // Paints the list's column header into g: scrolled with the list and
+    // cut at the header's width, or wholeHeader every column from x 0 (the
+    // picture of the whole header for a column move).
+    void UpdateHeaderCanvas2(fw::Graphics& g, bool wholeHeader);
+    // Whether the position (from 1) is selected in the browser.
+    [[nodiscard]] bool MovieSelected(std::int32_t position) const;
+    // Reads a video's thumbnail file into its pic (kind "normal", "trash",
+    // else the selected shared playlist; index in the holding row).
+    void LoadPreview(const std::string& kind, std::int32_t index);
+    // A format code's display name: the long form or the short one; empty
+    // for a code without a name.
+    [[nodiscard]] std::string GetFileTypeName(std::int32_t type, bool long_form) const;
 
     // Inline editors and the info pane fields.
     void SelectForEditingTimer_Action();
@@ -785,6 +810,9 @@ private:
     const ControlEntry* m_event_source { nullptr };
     // What an import run asks of the window, installed while it exists.
     std::shared_ptr<MainWindowResults> m_results;
+    // The list view's step of the browser's paint pass, installed while the
+    // window exists.
+    std::shared_ptr<ListViewStep> m_list_view_step;
     // Last, so that the non-visual controls go first, before the state
     // their handlers use.
     std::deque<ControlEntry> m_controls;

@@ -22,9 +22,9 @@ bool MainWindow::HeaderCanvas_MouseDown(int /*x*/, int /*y*/)
     return false;
 }
 
-void MainWindow::HeaderCanvas_Paint(fw::Graphics& /*g*/)
+void MainWindow::HeaderCanvas_Paint(fw::Graphics& g)
 {
-    // FIXME: later
+    UpdateHeaderCanvas2(g, false);
 }
 
 void MainWindow::HeaderCanvas_MouseEnter()
