@@ -4,11 +4,9 @@
 
 #include "framework/gui/Desktop.h"
 #include "framework/gui/Picture.h"
-#include "framework/locale/Locale.h"
 #include "model/ModelState.h"
 #include "support/gui/GuiDriver.h"
 #include "ui/main/MainWindow.h"
-#include "util/LocaleDateFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +19,7 @@ TEST_F(BrowserListScreenshot, TheListShowsItsColumnsASelectedRowAndTheSortArrow)
 {
     add_videos(30);
     open_window();
-    // The start-up's pictures and values (rows of 18, the stars' and the
-    // sort arrow's shapes, the time separator), the list sorted by name.
-    main->BeginProgram();
-    Variables::read_locale_date_format(fw::Locale::named("en_US"));
+    // The list sorted by name.
     main->state.sort.ListSortType = main->ListBoxHeadings().front().sort_type;
     main->state.activity.FocusOn = 1;
     show_view(1);
