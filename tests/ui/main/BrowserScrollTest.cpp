@@ -265,14 +265,15 @@ TEST_F(SidebarScrollTest, NothingMovesWhenAllRowsFitOrNoRowIsSelected)
     window->ListBox1_scroll_to_selection();
     EXPECT_EQ(scroller().Value(), 0);
 
+    // Row -1 would stand below every section heading, above this.
     scroller().set_visible(true);
-    scroller().set_value(60);
+    scroller().set_value(200);
     auto kept = std::exchange(Variables::state().MovieData, {});
     list().setListIndex(-1);
     Variables::state().MovieData = std::move(kept);
     ASSERT_EQ(list().listIndex(), -1);
     window->ListBox1_scroll_to_selection();
-    EXPECT_EQ(scroller().Value(), 60);
+    EXPECT_EQ(scroller().Value(), 200);
 }
 
 }
