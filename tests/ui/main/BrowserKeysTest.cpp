@@ -416,7 +416,7 @@ TEST_F(BrowserKeysTest, APauseOverASecondStartsANewText)
 TEST_F(BrowserKeysTest, ASpaceFirstTogglesThePreviewOnly)
 {
     selection() = { 4 };
-    type(" ");
+    type("  ");
     let_time_pass(clock, 500);
     EXPECT_EQ(later.calls, std::vector<std::string> { "quick look" });
     EXPECT_EQ(selection(), Positions { 4 });
