@@ -131,7 +131,6 @@ class BrowserKeysTest : public MainWindowTest {
 protected:
     BrowserKeysTest()
     {
-        install_unowned<model::SidebarServices>(shown);
         install_unowned<ui::SidebarLaterServices>(later);
         install_unowned<ui::BrowserKeyServices>(later);
         for (const char* name : { "alpha", "mango", "monkey", "moon", "orange" })
@@ -188,7 +187,6 @@ protected:
     fw::ScopedOverride<const fw::Desktop> use_desktop { fw::desktop_in_use, desktop };
     GuiDriver driver { desktop };
     LibraryRows rows;
-    ShownRow shown;
     LaterCalls later;
 };
 
