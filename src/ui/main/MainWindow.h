@@ -268,6 +268,10 @@ public:
     std::int32_t ApplyViewSettings(std::int32_t chosen, std::int32_t previous);
     // Scrolls the sidebar until the selected row is wholly in view.
     void ListBox1_scroll_to_selection();
+    // The window's share of the sidebar gaining the focus: the player left
+    // for the browser, the typed text forgotten, the status line and the
+    // help tags renewed (an open overlay panel keeps the focus instead).
+    void ListBox1_focused();
     // Asks the peer that shares the row's playlist for its videos and
     // starts the browser's connecting animation.
     void OpenSharedPlaylist(std::int32_t row);
@@ -352,6 +356,10 @@ public:
     [[nodiscard]] std::int32_t GetPicture_gallery_offset(std::int32_t width) const;
     // Scrolls the browser until the last selected video shows.
     void TestScrollMovie(bool smooth);
+    // A sideways movement over the browser (a horizontal wheel, or an arrow
+    // key that cannot move the selection further): delta in wheel steps,
+    // negative to the left.
+    void HorizontalScrollTest(std::int32_t delta);
 
     // Menus and contextual menus.
     void MenuBar1_EnableMenuItems(bool keyMatching);
@@ -786,6 +794,11 @@ private:
     void draw_connecting(fw::Graphics& g, int width, int height);
     void switch_browser_chrome();
     void poll_and_return_focus();
+    // Parts of the browser's key handling: type-to-select's step for every
+    // key, the page keys, the arrow keys.
+    void type_to_select_step(std::string_view key);
+    void scroll_by_page_key(std::string_view key);
+    void move_with_arrow_key(std::string_view key);
     // Starts a slide of the sidebar toward the target offset: a layout slide
     // moves the browser with it, an overlay slide does not.
     void start_sidebar_slide(bool layout, double target);

@@ -263,8 +263,12 @@ TEST_F(SidebarSwitchTest, TheListColumnsLimitTheHorizontalScrollBar)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.header_width);
+        // Placed while the browser is held, so the bar's own change
+        // handler leaves the range to the switch.
+        window->state.browser.CanUpdate = false;
         horizontal.set_maximum(1000);
         horizontal.set_value(c.value);
+        window->state.browser.CanUpdate = true;
         areas.header_width = c.header_width;
         (void)window->ApplyViewSettings(kPlaylistA, -1);
         EXPECT_EQ(horizontal.Maximum(), c.maximum);

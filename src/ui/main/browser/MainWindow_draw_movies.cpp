@@ -53,11 +53,6 @@ std::int32_t MainWindow::GetPicture_gallery_offset(std::int32_t width) const
     return fw::saturating_cast<std::int32_t>(w * screenRatio + 21 + GetPicture_gallery_header_offset());
 }
 
-void MainWindow::TestScrollMovie(bool /*smooth*/)
-{
-    // FIXME: later
-}
-
 void MainWindow::DrawMovies()
 {
     auto& browser = state.browser;

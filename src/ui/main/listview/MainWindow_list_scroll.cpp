@@ -1,30 +1,69 @@
 #include "ui/main/MainWindow.h"
 
-namespace movarn::ui {
+#include "ui/main/layout/MainLayoutServices.h"
+#include "ui/main/sidebar/SidebarLaterServices.h"
+#include "ui/toolkit/canvases/UpdateCanvas.h"
+#include "ui/toolkit/controls/NewScrollBar.h"
+#include "util/HelperState.h"
 
-// The list's horizontal scroll bar and the header's wheel.
+#include <algorithm>
+
+// The list's horizontal scroll bar and the header's wheel. The header and
+// the rows are drawn shifted left by ScrollBar4's value; its maximum is how
+// much wider the shown columns are than the bar.
+
+namespace movarn::ui {
 
 bool MainWindow::ScrollBar4_MouseDown(int /*x*/, int /*y*/)
 {
-    // FIXME: later
+    control_as<fw::Control>("MainCanvas").SetFocus();
+    // The bar goes on to track the press itself.
     return false;
 }
 
 void MainWindow::ScrollBar4_ValueChanged()
 {
-    // FIXME: later
+    if (!state.browser.CanUpdate)
+        return;
+    sidebar_later().CancelEditingTimer();
+    auto& bar = control_as<NewScrollBar>("ScrollBar4");
+    const int limit = std::max(0, layout_services().CalculateListBoxHeaderWidth() - bar.Width());
+    // A column narrowed by a resize left the maximum above the limit; only
+    // here is it lowered.
+    if (limit < bar.Maximum()) {
+        bar.set_visible(false);
+        bar.set_maximum(limit);
+        if (limit < bar.Value())
+            bar.set_value(limit);
+        bar.set_visible(true);
+    }
+    control_as<UpdateCanvas>("HeaderCanvas").update();
+    control_as<UpdateCanvas>("MainCanvas").poll();
+    // Videos dragged over the browser are drawn by the window as a whole.
+    if (Variables::helpers().DragWinOpen)
+        Refresh();
 }
 
-bool MainWindow::ScrollBar4_MouseWheel(int /*x*/, int /*y*/, int /*deltaX*/, int /*deltaY*/)
+bool MainWindow::ScrollBar4_MouseWheel(int /*x*/, int /*y*/, int deltaX, int deltaY)
 {
-    // FIXME: later
-    return false;
+    if (!noDialogsOpen())
+        return true;
+    auto& vertical = control_as<NewScrollBar>("ScrollBar1");
+    vertical.set_value(vertical.Value() + vertical.LineStep() * deltaY);
+    auto& horizontal = control_as<NewScrollBar>("ScrollBar4");
+    if (horizontal.Visible())
+        horizontal.set_value(horizontal.Value() + horizontal.LineStep() * deltaX);
+    return true;
 }
 
-bool MainWindow::HeaderCanvas_MouseWheel(int /*x*/, int /*y*/, int /*deltaX*/, int /*deltaY*/)
+bool MainWindow::HeaderCanvas_MouseWheel(int /*x*/, int /*y*/, int deltaX, int deltaY)
 {
-    // FIXME: later
-    return false;
+    if (!noDialogsOpen())
+        return true;
+    auto& vertical = control_as<NewScrollBar>("ScrollBar1");
+    vertical.set_value(vertical.Value() + vertical.LineStep() * deltaY);
+    HorizontalScrollTest(deltaX);
+    return true;
 }
 
 }

@@ -55,7 +55,8 @@ void MainWindow::TypeFind()
         }
         if (const auto found = type_find_position(shown_names(shown), selected, typed)) {
             selection = { static_cast<std::int32_t>(*found) + 1 };
-            // FIXME: later: refresh the info pane and scroll the video into view.
+            UpdateMoviesInfo();
+            TestScrollMovie(true);
         }
     }
     member_as<fw::Timer>("TypeFindTimer").SetMode(fw::TimerMode::Off);

@@ -3,7 +3,6 @@
 #include "framework/gui/Graphics.h"
 #include "model/ModelState.h"
 #include "ui/main/sidebar/MainSidebar.h"
-#include "ui/main/sidebar/SidebarLaterServices.h"
 #include "ui/main/sidebar/SidebarRowLook.h"
 #include "ui/toolkit/canvases/FocusCanvas.h"
 #include "ui/toolkit/fields/FocusEditField.h"
@@ -32,7 +31,7 @@ void MainWindow::ListBox1_Open()
 
 void MainWindow::ListBox1_GotFocus()
 {
-    sidebar_later().ListBox1_focused();
+    ListBox1_focused();
     auto& list = control_as<MainSidebar>("ListBox1");
     if (list.Left() >= 0)
         return;

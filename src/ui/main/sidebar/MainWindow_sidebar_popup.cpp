@@ -144,7 +144,7 @@ bool MainWindow::SidebarPopupFocus_KeyDown(const std::string& key)
 
 void MainWindow::SidebarPopupFocus_GotFocus()
 {
-    sidebar_later().ListBox1_focused();
+    ListBox1_focused();
     control_as<MainSidebar>("ListBox1").hasFocus = true;
     UpdateInfoText1();
 }

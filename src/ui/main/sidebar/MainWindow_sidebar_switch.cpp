@@ -151,9 +151,4 @@ void MainWindow::OpenSharedPlaylist(std::int32_t /*row*/)
     member_as<fw::Timer>("LoadingTimer").SetMode(fw::TimerMode::Multiple);
 }
 
-void MainWindow::ListBox1_scroll_to_selection()
-{
-    // FIXME: later
-}
-
 }

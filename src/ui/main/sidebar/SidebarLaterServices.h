@@ -44,10 +44,10 @@ public:
     virtual void MenuQuickLook() { }
     // Plays the selection.
     virtual void MenuPlay(bool /*from_start*/) { }
-    // The window's share of the sidebar gaining the focus: the player left
-    // for the browser, the typed prefix emptied, the status line and the
-    // help tags renewed.
-    virtual void ListBox1_focused() { }
+    // Leaves the player for the browser.
+    virtual void GoToList() { }
+    // The info pane shows the selected sidebar row.
+    virtual void UpdateMovieListInfo() { }
     // Waits the seconds while other work runs.
     virtual void pauseFor(double /*seconds*/) { }
 };
