@@ -150,6 +150,9 @@ TEST_F(GalleryPaint, TheDropMarkerGoesAboveItsRowOrBelowTheLast)
         EXPECT_EQ(picture.Pixel(300, c.y), kWhite) << c.insert;
         EXPECT_EQ(picture.Pixel(300, c.y + 1), kWhite) << c.insert;
         EXPECT_NE(picture.Pixel(300, c.y == 0 ? 2 : c.y - 1), kWhite) << c.insert;
+        if (c.insert != 2) {
+            EXPECT_NE(picture.Pixel(300, 161 + 161 - 2), kWhite) << c.insert << ": nothing under the last row";
+        }
     }
 }
 
@@ -191,7 +194,7 @@ TEST_F(GalleryPaint, DuplicatesShowTheirCountAndOnlineVideosTheirBadge)
     videos[0]->locations.resize(3);
     videos[1]->url = "https://example.com/v";
     videos[1]->locations.resize(3);
-    const fw::Picture picture = paint();
+    fw::Picture picture = paint();
     // Row 0's thumbnail: 160 x 90 at (12, 44); the count badge's red lies
     // 3 pixels inside its bottom right corner.
     auto red_pixels = [&](int top) {
@@ -203,6 +206,13 @@ TEST_F(GalleryPaint, DuplicatesShowTheirCountAndOnlineVideosTheirBadge)
     };
     EXPECT_GT(red_pixels(0), 20);
     EXPECT_EQ(red_pixels(161), 0) << "an online video never shows the count";
+
+    // Outside the Duplicates row the count is not shown, also on the video
+    // the preview panel shows.
+    model.DuplicatesFolder = nullptr;
+    panel.active = videos[0].get();
+    picture = paint();
+    EXPECT_EQ(red_pixels(0), 0);
 }
 
 }
