@@ -104,6 +104,24 @@ TEST_F(GalleryPaint, SelectedRowsGetAFrameWithAHeaderStripInTheLooksColour)
     }
 }
 
+TEST_F(GalleryPaint, EachLooksHeaderStripIsBuiltOnceAndThenReused)
+{
+    Variables::state().SelectedMovies = { 1 };
+    const auto& movie = *LibraryRows::library().itemMovs[0];
+    focus_browser(false);
+    paint();
+    const auto inactive = movie.disabledPicture;
+    ASSERT_TRUE(inactive);
+    EXPECT_EQ(inactive->Width(), canvas_width - 20);
+    EXPECT_EQ(inactive->Height(), 18);
+    focus_browser(true);
+    paint();
+    ASSERT_TRUE(movie.selectedPicture);
+    focus_browser(false);
+    paint();
+    EXPECT_EQ(movie.disabledPicture, inactive);
+}
+
 TEST_F(GalleryPaint, WithoutNamesAndRatingsASelectedRowHasAPlainOutline)
 {
     Variables::state().ShowNames = false;

@@ -2,6 +2,8 @@
 #include "MainWindowTest.h"
 
 #include "core/ProgramFolder.h"
+#include "drawing/DrawingState.h"
+#include "framework/gui/Canvas.h"
 #include "framework/files/FolderItem.h"
 #include "framework/gui/Graphics.h"
 #include "framework/gui/Picture.h"
@@ -211,6 +213,47 @@ TEST_F(ThumbnailFiles, LoadingWithoutADecodableFileLeavesNoPicture)
 
     EXPECT_FALSE(missing.pic);
     EXPECT_FALSE(broken.pic);
+}
+
+TEST_F(ThumbnailFiles, AGalleryItemReadsAMissingThumbnailUnlessItHasNoKind)
+{
+    // A video of the shared playlist selected in the sidebar, whose file
+    // an empty kind would otherwise find.
+    auto remote = std::make_shared<RemotePlaylist>();
+    remote->id = 7;
+    auto& row = *LibraryRows::rows()[static_cast<std::size_t>(remote_row)];
+    row.rendezvous = remote;
+    auto movie = std::make_shared<model::MovieObject>();
+    movie->name = "shared.mov";
+    row.itemMovs.push_back(movie);
+    sidebar.row = remote_row;
+    std::filesystem::create_directories(core::program_folder().NativePath() + "/Temp/7");
+    write_thumbnail(core::program_folder().NativePath() + "/Temp/7/shared.mov", 48, 36, fw::RGB(0, 0, 0));
+
+    window->GetPicture_gallery("", 0, true, false, *movie, 600, 160, true);
+    EXPECT_FALSE(movie->pic);
+    window->GetPicture_gallery("rendezvous", 0, true, false, *movie, 600, 160, true);
+    ASSERT_TRUE(movie->pic);
+    EXPECT_EQ(movie->pic->Width(), 48);
+}
+
+TEST_F(ThumbnailFiles, TheCoverSceneIsRenewedForAVideoWithoutAPictureOfItsOwn)
+{
+    auto& overlay = window->control_as<fw::Canvas>("MovieOverlayCanvas");
+    overlay.SetVisible(true);
+    overlay.SetBackdrop(fw::NewPicture(10, 10));
+    model::MovieObject& song = LibraryRows::add_video("song.mp3");
+    model::MovieObject& clip = LibraryRows::add_video("clip.mov");
+    clip.width = 640;
+    clip.height = 480;
+    const fw::Picture cover = filled(600, 600, fw::RGB(0, 0, 200));
+
+    window->SavePreview(clip, &cover, Variables::MovieLibraryFolder(), nullptr);
+    EXPECT_FALSE(Variables::drawing().ReflectionPicCover) << "a video with a picture size keeps the scene";
+
+    window->SavePreview(song, &cover, Variables::MovieLibraryFolder(), nullptr);
+    ASSERT_TRUE(song.pic);
+    EXPECT_EQ(Variables::drawing().ReflectionPicCover, *song.pic);
 }
 
 TEST(FormatNames, EachCodeHasItsLongAndShortName)
