@@ -1,60 +1,48 @@
-#include "GalleryFixture.h"
+#include "BrowserLibrary.h"
 
+#include "framework/gui/Desktop.h"
+#include "model/ModelState.h"
 #include "support/gui/GuiDriver.h"
+#include "ui/main/MainWindow.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <utility>
 
 namespace movarn::test {
+
 namespace {
 
-class BrowserGalleryScreenshot : public GalleryFixture { };
-
-// A thumbnail with a light frame and a diagonal, so that stretching or
-// cropping shows.
-std::shared_ptr<fw::Picture> framed(int width, int height, fw::Color colour)
-{
-    fw::Picture picture = fw::NewPicture(width, height);
-    fw::Graphics& g = picture.Graphics();
-    g.SetForeColor(colour);
-    g.FillRect(0, 0, width, height);
-    g.SetForeColor(fw::RGB(240, 240, 240));
-    g.FillRect(0, 0, width, 3);
-    g.FillRect(0, height - 3, width, 3);
-    g.FillRect(0, 0, 3, height);
-    g.FillRect(width - 3, 0, 3, height);
-    g.DrawLine(0, 0, width - 1, height - 1);
-    return std::make_shared<fw::Picture>(picture);
-}
+class BrowserGalleryScreenshot : public BrowserLibraryTest { };
 
 TEST_F(BrowserGalleryScreenshot, ThumbnailsShadowsStripesAndASelectedHeader)
 {
-    struct Shape {
-        int width, height;
-    };
-    const Shape shapes[] = { { 320, 180 }, { 640, 480 }, { 90, 160 }, { 100, 60 }, { 400, 100 }, { 240, 240 } };
-    for (int i = 0; i < 30; ++i) {
-        model::MovieObject& movie = add_shown("Holiday clip " + std::to_string(i + 1) + ".mov", 0, 0);
-        movie.rating = i % 6;
-        movie.type = 1 + i % 4;
-        if (i == 2)
-            continue;   // no thumbnail: the placeholder
-        const Shape& shape = shapes[i % 6];
-        movie.pic = framed(shape.width, shape.height, fw::RGB(40 + 30 * (i % 5), 90, 160 - 20 * (i % 4)));
-    }
+    add_videos(30);
+    open_window();
+    // The selection frame's pieces and the white stars, as the start-up
+    // makes them.
+    main->BeginProgram();
     Variables::state().ShowFormats = true;
-    Variables::state().SelectedMovies = { 2 };
-    focus_browser(true);
+    show_view(2);
+    // The video without a thumbnail third, among the first rows.
+    auto& shown = main->state.search.SearchNames;
+    std::swap(shown[2], shown[kVideoWithoutThumbnail]);
+    main->state.activity.FocusOn = 1;
+    select_positions({ 2 });
 
-    const fw::Picture picture = paint();
+    const fw::Picture picture = content();
     EXPECT_FALSE(save_screenshot(picture, "browser_gallery").empty());
 
-    // The selected row's header strip in the selection colour, the rows'
-    // stripes beside the thumbnails.
-    EXPECT_EQ(picture.Pixel(300, 166), fw::HighlightColor());
-    EXPECT_EQ(picture.Pixel(590, 80), fw::RGB(62, 62, 62));
-    EXPECT_EQ(picture.Pixel(590, 240), fw::RGB(55, 55, 55));
+    // The selected second row's header strip in the selection colour, the
+    // rows' stripes right of their thumbnails.
+    const auto& canvas = main->control_as<fw::Control>("MainCanvas");
+    const int row = main->GetPicture_gallery_offset(-1);
+    const int middle = canvas.Left() + canvas.Width() / 2;
+    const int right = canvas.Left() + canvas.Width() - 30;
+    EXPECT_EQ(picture.Pixel(middle, canvas.Top() + row + 6), fw::HighlightColor());
+    EXPECT_EQ(picture.Pixel(right, canvas.Top() + row / 2), fw::RGB(62, 62, 62));
+    EXPECT_EQ(picture.Pixel(right, canvas.Top() + 2 * row + row / 2), fw::RGB(62, 62, 62));
+    EXPECT_EQ(picture.Pixel(right, canvas.Top() + 3 * row + row / 2), fw::RGB(55, 55, 55));
 }
 
 }
