@@ -5,11 +5,13 @@
 #include "app/PlatformCarbonDeclares.h"
 #include "app/ProgramMainWindow.h"
 #include "core/TextWidthMeasure.h"
+#include "drawing/PictureDecoding.h"
 #include "drawing/PictureTextMeasure.h"
 #include "framework/base/ProgramContext.h"
 #include "model/MediaFolderServices.h"
 #include "model/SidebarArtwork.h"
 #include "store/MessageServices.h"
+#include "store/PictureServices.h"
 #include "store/library_store/LibraryFolders.h"
 #include "ui/artwork/CatalogueSidebarArtwork.h"
 #include "ui/dialogs/ErrorWindowMessages.h"
@@ -31,6 +33,8 @@ void register_services(App& app)
     context.install<model::MediaFolderServices>(std::make_shared<store::MediaFolderServices>());
     context.install<model::SidebarArtwork>(std::make_shared<artwork::CatalogueSidebarArtwork>());
     context.install<store::MessageServices>(std::make_shared<dialogs::ErrorWindowMessages>());
+    // The PNG thumbnails of older video records.
+    context.install<store::PictureServices>(std::make_shared<drawing::PictureDecoding>());
     context.install<ui::CarbonDeclaresServices>(std::make_shared<PlatformCarbonDeclares>());
     context.install<MainWindowAccess>(std::make_shared<ProgramMainWindow>());
     context.install<ui::OpenCloseServices>(std::make_shared<StartupOpenCloseServices>());

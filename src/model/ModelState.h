@@ -25,6 +25,8 @@ public:
     bool loaded_movies { false };
     // The playlist asks for a password.
     bool password_protected { false };
+    // The computer sharing it; its thumbnails lie in "Temp"/<id>.
+    std::int32_t id { 0 };
 };
 }
 
@@ -170,6 +172,8 @@ namespace movarn::SharingStuff {
 struct State {
     // Some shared video recorded a change since the last sharing update.
     bool sharing_values_updated { false };
+    // Some video's thumbnail changed since the last sharing update.
+    bool thumb_data_updated { false };
     bool ShareMovies { false };
     // The current library was switched and the connected computers have not
     // been told yet.

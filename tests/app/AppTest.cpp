@@ -7,6 +7,7 @@
 #include "app/SteppingClock.h"
 #include "framework/base/Exceptions.h"
 #include "framework/base/Log.h"
+#include "framework/gui/Picture.h"
 #include "framework/gui/Window.h"
 #include "framework/runtime/ExceptionGuard.h"
 #include "framework/runtime/Thread.h"
@@ -15,6 +16,7 @@
 #include "model/SidebarArtwork.h"
 #include "support/gui/FakeDesktop.h"
 #include "store/MessageServices.h"
+#include "store/PictureServices.h"
 #include "ui/artwork/Catalogue.h"
 #include "ui/dialogs/ErrorWindow.h"
 #include "ui/toolkit/windows/CarbonDeclaresServices.h"
@@ -262,6 +264,17 @@ TEST_F(AppFixture, SidebarPicturesAreTheCataloguesOneObjectPerName)
     EXPECT_EQ(pictures.TrashIcon(), trash) << "the same object at every call";
     EXPECT_EQ(*trash, artwork::catalogue().picture(artwork::PictureName::TrashIcon));
     EXPECT_NE(pictures.FullTrashIcon(), trash);
+}
+
+TEST_F(AppFixture, ThePngThumbnailsOfOlderRecordsDecode)
+{
+    fw::Picture thumbnail = fw::NewPicture(16, 12);
+    const auto png = thumbnail.GetData(fw::PictureFormat::PNG);
+    ASSERT_TRUE(png.ok());
+    const auto decoded
+        = store::pictures().StringtoPicture(std::string(png.value().begin(), png.value().end()), "image/png");
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->Width(), 16);
 }
 
 TEST_F(AppFixture, TheStoresMessagesReachTheMessageWindowAndTheDialogsReachTheDesktop)

@@ -6,6 +6,7 @@
 #include "framework/runtime/bzTimer.h"
 #include "ui/main/MainWindowResults.h"
 #include "ui/main/browser/ListViewPainter.h"
+#include "ui/main/browser/gallery/MainWindowGallery.h"
 #include "ui/toolkit/menus/CarbonMenuBar.h"
 
 namespace movarn::ui {
@@ -91,6 +92,8 @@ void MainWindow::install_services()
     fw::program_context().install<import::ResultsMainWindow>(m_results);
     m_list_view_step = std::make_shared<ListViewPainter>(*this);
     fw::program_context().install<ListViewStep>(m_list_view_step);
+    m_gallery = std::make_shared<MainWindowGallery>(*this);
+    fw::program_context().install<GalleryStep>(m_gallery);
 }
 
 void MainWindow::leave_services()
@@ -105,6 +108,7 @@ void MainWindow::leave_services()
     context.uninstall<Variables::FrontRowSceneHost>(this);
     context.uninstall<import::ResultsMainWindow>(m_results.get());
     context.uninstall<ListViewStep>(m_list_view_step.get());
+    context.uninstall<GalleryStep>(m_gallery.get());
 }
 
 void MainWindow::stop_members()

@@ -20,6 +20,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,6 +41,7 @@ class CarbonMenuItem;
 class FocusEditField;
 class ListViewStep;
 class MainWindowResults;
+class GalleryStep;
 struct FakeComboBox_MenuItem;
 
 // The program's one main window. It builds itself in its constructor: the
@@ -361,6 +363,41 @@ public:
     // negative to the left.
     void HorizontalScrollTest(std::int32_t delta);
 
+    // Gallery items (browser/gallery/). The width kept free for the rating
+    // at the right end of a header line.
+    [[nodiscard]] std::int32_t GetPicture_gallery_rating_offset() const;
+    // Builds the item picture of the video at index of the shown row's
+    // videos, at the canvas's width and the current thumbnail size, with
+    // the even (stripe) or odd row background; kind says where a missing
+    // thumbnail is read from (empty: it is not read). graphite is not read.
+    void GetPicture_gallery(std::string_view kind, std::int32_t index, bool stripe, bool graphite);
+    void GetPicture_gallery(std::string_view kind, std::int32_t index, bool stripe, bool graphite,
+        model::MovieObject& movie, std::int32_t canvas_width, std::int32_t thumbnail_size, bool show_played);
+    // The header strip of a selected gallery item, in the selection colour
+    // (focused) or grey: into selectedPicture or disabledPicture.
+    void GetPicture_gallery_selected(std::string_view kind, std::int32_t index, bool focused);
+    // Gives the six pieces of the gallery's selection frame the colour.
+    void update_gallery_selectors(fw::Color colour);
+    // The placeholder thumbnail of a video without one, made once at the
+    // first width asked for and kept until the cached pictures are dropped.
+    [[nodiscard]] fw::Picture GetPicture_blank_thumbnail(std::int32_t width, bool white);
+
+    // Thumbnail files (browser/thumbnails/). Reads the thumbnail file of the
+    // video at index of the row the kind names ("normal" the library,
+    // "trash" the Trash, else the shared playlist selected in the sidebar)
+    // into its pic; a missing or undecodable file changes nothing.
+    void LoadPreview(std::string_view kind, std::int32_t index);
+    // Makes the video's thumbnail from the picture (nil removes it), keeps
+    // the scaled copy in pic and writes it into the folder's file of the
+    // video's name. A missing folder changes nothing. Answers false when the
+    // folder is missing or the file could not be written (the old file then
+    // stays); playlist only decides whether the cover scene is renewed.
+    bool SavePreview(model::MovieObject& movie, const fw::Picture* picture, const std::optional<fw::FolderItem>& folder,
+        const model::MovieDatabase* playlist);
+    // The display name of a format code: the long form ("QuickTime") or the
+    // short one ("MOV"); empty for a code without one.
+    [[nodiscard]] static std::string GetFileTypeName(std::int32_t formatCode, bool longForm);
+
     // Menus and contextual menus.
     void MenuBar1_EnableMenuItems(bool keyMatching);
     void MenuBar1_Action(const std::shared_ptr<ui::CarbonMenuItem>& item);
@@ -559,12 +596,6 @@ public:
     void UpdateHeaderCanvas2(fw::Graphics& g, bool wholeHeader);
     // Whether the position (from 1) is selected in the browser.
     [[nodiscard]] bool MovieSelected(std::int32_t position) const;
-    // Reads a video's thumbnail file into its pic (kind "normal", "trash",
-    // else the selected shared playlist; index in the holding row).
-    void LoadPreview(const std::string& kind, std::int32_t index);
-    // A format code's display name: the long form or the short one; empty
-    // for a code without a name.
-    [[nodiscard]] std::string GetFileTypeName(std::int32_t type, bool long_form) const;
 
     // Inline editors and the info pane fields.
     void SelectForEditingTimer_Action();
@@ -826,6 +857,8 @@ private:
     // The list view's step of the browser's paint pass, installed while the
     // window exists.
     std::shared_ptr<ListViewStep> m_list_view_step;
+    // The browser's gallery step, installed while the window exists.
+    std::shared_ptr<GalleryStep> m_gallery;
     // Last, so that the non-visual controls go first, before the state
     // their handlers use.
     std::deque<ControlEntry> m_controls;

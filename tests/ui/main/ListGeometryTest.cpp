@@ -280,7 +280,7 @@ protected:
         {
             zooms.push_back({ left, top, width, height });
         }
-        std::shared_ptr<model::MovieObject> active_movie() override { return shown; }
+        const model::MovieObject* active_movie() const override { return shown.get(); }
         std::shared_ptr<model::MovieObject> shown;
         std::vector<std::vector<int>> zooms;
     };

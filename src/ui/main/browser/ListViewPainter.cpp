@@ -51,7 +51,7 @@ void ListViewPainter::paint(fw::Graphics& g, BrowserPaintValues& values)
     m_duplicates = duplicates_shown();
     m_canvas_width = canvas.Width();
     const SelectedRowColours colours = selected_row_colours(values.selection_colour, m_focused);
-    const std::shared_ptr<model::MovieObject> previewed = browser_focus ? preview_panel().active_movie() : nullptr;
+    const model::MovieObject* previewed = browser_focus ? preview_panel().active_movie() : nullptr;
     const auto& editing = window.state.editing;
     const auto column_count = static_cast<std::int32_t>(window.state.list_view.ListBoxHeadings.size());
 
@@ -72,7 +72,7 @@ void ListViewPainter::paint(fw::Graphics& g, BrowserPaintValues& values)
         const std::shared_ptr<model::MovieObject>& movie = videos.at(static_cast<std::size_t>(row.number));
         row.movie = movie.get();
 
-        if (previewed && previewed == movie && row.top >= 0 && row.top + row_height <= canvas.Height())
+        if (previewed && previewed == movie.get() && row.top >= 0 && row.top + row_height <= canvas.Height())
             preview_panel().setToZoomWithRect(canvas.Left() + 10, canvas.Top() + row.top, 16, 16);
 
         // The edited video's row places the fields of every column, also

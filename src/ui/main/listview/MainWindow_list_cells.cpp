@@ -130,7 +130,7 @@ CellText list_cell_text(const MainWindow& window, const model::MovieDatabase& ho
     case 15:
         return { movie.play_count != 0 ? window.GetDateString(movie.last_played_time, with_time) : "", {} };
     case 17:
-        return { known(window.GetFileTypeName(movie.type, true)), {} };
+        return { known(ui::MainWindow::GetFileTypeName(movie.type, true)), {} };
     default:
         return {};
     }

@@ -2,8 +2,6 @@
 
 #include "model/Forward.h"
 
-#include <memory>
-
 namespace movarn::ui {
 
 // What the sidebar asks of the preview panel that shows the selected
@@ -19,7 +17,7 @@ public:
     // The panel zooms from and to this rectangle of the main window.
     virtual void setToZoomWithRect(int /*left*/, int /*top*/, int /*width*/, int /*height*/) { }
     // The video the panel shows; none while it shows nothing.
-    [[nodiscard]] virtual std::shared_ptr<model::MovieObject> active_movie() { return nullptr; }
+    [[nodiscard]] virtual const model::MovieObject* active_movie() const { return nullptr; }
 };
 
 // The implementation in the program context.
