@@ -5,6 +5,9 @@
 #include "framework/runtime/Timer.h"
 #include "framework/runtime/bzTimer.h"
 #include "ui/main/MainWindowResults.h"
+#include "ui/main/browser/WindowFinishingLayers.h"
+#include "ui/main/browser/WindowThumbnailGrid.h"
+#include "ui/main/layout/WindowLayoutServices.h"
 #include "ui/toolkit/menus/CarbonMenuBar.h"
 
 namespace movarn::ui {
@@ -88,6 +91,12 @@ void MainWindow::install_services()
     install_unowned<Variables::FrontRowSceneHost>(*this);
     m_results = std::make_shared<MainWindowResults>(*this);
     fw::program_context().install<import::ResultsMainWindow>(m_results);
+    m_thumbnail_grid = std::make_shared<WindowThumbnailGrid>(*this);
+    fw::program_context().install<ThumbnailGridStep>(m_thumbnail_grid);
+    m_finishing_layers = std::make_shared<WindowFinishingLayers>(*this);
+    fw::program_context().install<FinishingLayers>(m_finishing_layers);
+    m_layout_services = std::make_shared<WindowLayoutServices>(*this);
+    fw::program_context().install<MainLayoutServices>(m_layout_services);
 }
 
 void MainWindow::leave_services()
@@ -101,6 +110,9 @@ void MainWindow::leave_services()
     context.uninstall<MenuBarWindows>(this);
     context.uninstall<Variables::FrontRowSceneHost>(this);
     context.uninstall<import::ResultsMainWindow>(m_results.get());
+    context.uninstall<ThumbnailGridStep>(m_thumbnail_grid.get());
+    context.uninstall<FinishingLayers>(m_finishing_layers.get());
+    context.uninstall<MainLayoutServices>(m_layout_services.get());
 }
 
 void MainWindow::stop_members()

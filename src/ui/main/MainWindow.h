@@ -39,6 +39,9 @@ namespace movarn::ui {
 class CarbonMenuItem;
 class FocusEditField;
 class MainWindowResults;
+class ThumbnailGridStep;
+class FinishingLayers;
+class MainLayoutServices;
 struct FakeComboBox_MenuItem;
 
 // The program's one main window. It builds itself in its constructor: the
@@ -349,6 +352,26 @@ public:
     [[nodiscard]] std::int32_t GetPicture_thumbnail_offset() const;
     [[nodiscard]] std::int32_t GetPicture_gallery_header_offset() const;
     [[nodiscard]] std::int32_t GetPicture_gallery_offset(std::int32_t width) const;
+    // Thumbnail grid pictures (browser/pictures/). The cell picture of the
+    // holding row's video number index at a thumbnail width, or at the
+    // current ThumbnailSize kept in the video's drawPicture; the rating
+    // strip of a selected cell, kept in selectedPicture (focused) or
+    // disabledPicture; the shared placeholder for a video without a
+    // thumbnail, built once at the first width asked for.
+    void GetPicture_thumbnail(const std::string& kind, std::int32_t index);
+    [[nodiscard]] fw::Picture GetPicture_thumbnail(const std::string& kind, std::int32_t index, std::int32_t width);
+    void GetPicture_thumbnail_selected(const std::string& kind, std::int32_t index, bool focused);
+    [[nodiscard]] fw::Picture GetPicture_blank_thumbnail(std::int32_t width, bool white);
+    // Drops the cached pictures the current view type paints from, of every
+    // video of the library, the Trash and other computers' playlists.
+    void ClearDrawPictures();
+    // What the thumbnail grid asks of the browser's other parts: the
+    // video's thumbnail file read into its pic, whether a position (from 1)
+    // is selected, the selection frame's pieces recoloured, a format's name.
+    void LoadPreview(const std::string& kind, std::int32_t index);
+    [[nodiscard]] bool MovieSelected(std::int32_t position) const;
+    void update_gallery_selectors(fw::Color colour);
+    [[nodiscard]] std::string GetFileTypeName(std::int32_t type, bool long_name) const;
     // Scrolls the browser until the last selected video shows.
     void TestScrollMovie(bool smooth);
 
@@ -785,6 +808,11 @@ private:
     const ControlEntry* m_event_source { nullptr };
     // What an import run asks of the window, installed while it exists.
     std::shared_ptr<MainWindowResults> m_results;
+    // The browser's thumbnail grid, its finishing layers and what the
+    // layout passes ask of the browser, installed while the window exists.
+    std::shared_ptr<ThumbnailGridStep> m_thumbnail_grid;
+    std::shared_ptr<FinishingLayers> m_finishing_layers;
+    std::shared_ptr<MainLayoutServices> m_layout_services;
     // Last, so that the non-visual controls go first, before the state
     // their handlers use.
     std::deque<ControlEntry> m_controls;
