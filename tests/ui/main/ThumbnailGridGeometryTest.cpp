@@ -300,11 +300,13 @@ TEST(CachedPictureRelease, PicturesFarFromThePaintedPositionsGo)
 
 TEST(CachedPictureRelease, AVideoWithoutItsItemPictureKeepsItsStripsAndShortListsAreSafe)
 {
+    // Video 299 is shown at position 0, far from the painted 250 to 260.
     auto videos = cached_videos(300);
-    videos[0]->drawPicture = nullptr;
+    videos[299]->drawPicture = nullptr;
     release_far_pictures(videos, reversed(300), 250, 260, false);
-    EXPECT_TRUE(videos[0]->selectedPicture);
-    EXPECT_TRUE(videos[0]->disabledPicture);
+    EXPECT_FALSE(videos[299]->pic);
+    EXPECT_TRUE(videos[299]->selectedPicture);
+    EXPECT_TRUE(videos[299]->disabledPicture);
 
     // Painted positions past the list's end: the downward sweep starts at
     // its last position; 7 names no video and is passed over.
