@@ -368,10 +368,10 @@ public:
     // What the thumbnail grid asks of the browser's other parts: the
     // video's thumbnail file read into its pic, whether a position (from 1)
     // is selected, the selection frame's pieces recoloured, a format's name.
-    void LoadPreview(const std::string& kind, std::int32_t index);
+    void LoadPreview(std::string_view kind, std::int32_t index);
     [[nodiscard]] bool MovieSelected(std::int32_t position) const;
     void update_gallery_selectors(fw::Color colour);
-    [[nodiscard]] std::string GetFileTypeName(std::int32_t type, bool long_name) const;
+    [[nodiscard]] static std::string GetFileTypeName(std::int32_t formatCode, bool longForm);
     // Scrolls the browser until the last selected video shows.
     void TestScrollMovie(bool smooth);
 

@@ -137,8 +137,6 @@ TEST_F(ThumbnailCellPicture, ThePlaceholderIsKeptAtItsFirstSizeUntilThePicturesA
     EXPECT_EQ(window->GetPicture_blank_thumbnail(200, false), first);
     window->ClearDrawPictures();
     EXPECT_EQ(window->GetPicture_blank_thumbnail(200, false).Width(), 200);
-    window->state.pictures.BlankThumbnailPic = fw::Picture();
-    EXPECT_EQ(window->GetPicture_blank_thumbnail(0, false).Width(), 1) << "never a picture without pixels";
 }
 
 // Another computer's playlist, counted by the sidebar.

@@ -12,7 +12,7 @@
 // plainest forms.
 namespace movarn::ui {
 
-void MainWindow::LoadPreview(const std::string& /*kind*/, std::int32_t /*index*/) { }
+void MainWindow::LoadPreview(std::string_view /*kind*/, std::int32_t /*index*/) { }
 
 bool MainWindow::MovieSelected(std::int32_t position) const
 {
@@ -33,7 +33,7 @@ void MainWindow::update_gallery_selectors(fw::Color colour)
     }
 }
 
-std::string MainWindow::GetFileTypeName(std::int32_t /*type*/, bool /*long_name*/) const
+std::string MainWindow::GetFileTypeName(std::int32_t /*formatCode*/, bool /*longForm*/)
 {
     return {};
 }

@@ -7,14 +7,13 @@
 #include "model/ModelState.h"
 #include "model/MovieObject.h"
 #include "store/Settings.h"
-#include "ui/artwork/Artwork.h"
 #include "ui/main/assets/StartAssets.h"
 #include "ui/main/browser/BrowserPaint.h"
 #include "ui/main/browser/pictures/HolderVideo.h"
-#include "ui/main/browser/pictures/ItemOverlays.h"
+#include "ui/main/browser/ItemPictureParts.h"
+#include "ui/main/browser/pictures/ThumbnailBadges.h"
 #include "ui/main/browser/pictures/ThumbnailCellGeometry.h"
 #include "ui/main/browser/BrowserLayout.h"
-#include "util/SystemChecks.h"
 #include "util/TextFitting.h"
 
 #include <algorithm>
@@ -23,46 +22,16 @@ namespace movarn::ui {
 
 namespace {
 
-// One slice of the shadow artwork onto the cell; empty slices of a tiny
-// thumbnail are left out.
-void draw_slice(fw::Graphics& g, const fw::Picture& art, int x, int y, int width, int height, int sx, int sy,
-    int sw, int sh)
-{
-    if (width > 0 && height > 0)
-        g.DrawPicture(art, x, y, width, height, sx, sy, sw, sh);
-}
-
-// The drop shadow around the drawn thumbnail, in eight slices.
-void draw_shadow(fw::Graphics& g, const CellImage& image)
-{
-    const fw::Picture art = Variables::IsYosemiteOrNewer(false) ? artwork::ThumbnailShadowImageYosemite()
-                                                                : artwork::ThumbnailShadowImage();
-    const int sw = art.Width();
-    const int sh = art.Height();
-    const int x = image.x;
-    const int y = image.y;
-    const int w = image.width;
-    const int h = image.height;
-    draw_slice(g, art, x - 3, y, 4, 4, 0, 1, 4, 4);
-    draw_slice(g, art, x - 3, y + 4, 4, h - 5, 0, 5, 4, 1);
-    draw_slice(g, art, x - 3, y + h - 1, 6, 5, 0, sh - 5, 6, 5);
-    draw_slice(g, art, x + 1, y, w - 2, 1, 7, 1, 1, 1);
-    draw_slice(g, art, x + w - 1, y, 4, 4, sw - 4, 1, 4, 4);
-    draw_slice(g, art, x + w - 1, y + 4, 4, h - 5, sw - 4, 5, 4, 1);
-    draw_slice(g, art, x + w - 3, y + h - 1, 6, 5, sw - 6, sh - 5, 6, 5);
-    draw_slice(g, art, x + 3, y + h - 1, w - 6, 5, 7, sh - 5, 1, 5);
-}
-
 // The text of the format and size badge; empty for none.
-std::string format_badge_text(const MainWindow& window, const model::MovieObject& movie)
+std::string format_badge_text(const model::MovieObject& movie)
 {
     const auto& model = Variables::state();
     const bool sizes = model.ShowDimensions && movie.width > 0 && movie.height > 0;
     if (sizes && model.ShowFormats)
         return Variables::GetDimensionString(movie.width, movie.height) + " ("
-            + window.GetFileTypeName(movie.type, false) + ")";
+            + MainWindow::GetFileTypeName(movie.type, false) + ")";
     if (model.ShowFormats)
-        return window.GetFileTypeName(movie.type, true);
+        return MainWindow::GetFileTypeName(movie.type, true);
     if (sizes)
         return Variables::GetDimensionString(movie.width, movie.height);
     return {};
@@ -98,7 +67,7 @@ fw::Picture MainWindow::GetPicture_thumbnail(const std::string& kind, std::int32
         g.DrawPicture(source, image.x, image.y);
     else
         g.DrawPicture(fw::SmoothScaled(source, image.width, image.height), image.x, image.y);
-    draw_shadow(g, image);
+    draw_thumbnail_shadow(g, image.x, image.y, image.width, image.height);
     g.SetUseOldRenderer(false);
 
     movie->inline_edits.clear();
@@ -133,7 +102,7 @@ fw::Picture MainWindow::GetPicture_thumbnail(const std::string& kind, std::int32
         }
     }
 
-    const std::string format = format_badge_text(*this, *movie);
+    const std::string format = format_badge_text(*movie);
     if (!format.empty()) {
         g.SetTextSize(10);
         const int text_width = static_cast<int>(g.StringWidth(format));

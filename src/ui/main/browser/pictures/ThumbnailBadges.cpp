@@ -1,4 +1,4 @@
-#include "ui/main/browser/pictures/ItemOverlays.h"
+#include "ui/main/browser/pictures/ThumbnailBadges.h"
 
 #include "framework/gui/Graphics.h"
 #include "ui/main/MainWindowState.h"
@@ -12,10 +12,10 @@ constexpr int kBadgeWidth = 12;
 constexpr int kBadgeHeight = 13;
 constexpr int kCap = 5;
 
-fw::Picture rounded_badge(fw::Color colour)
+fw::Picture white_rounded_badge()
 {
     fw::Picture badge = fw::NewPicture(kBadgeWidth, kBadgeHeight);
-    badge.Graphics().SetForeColor(colour);
+    badge.Graphics().SetForeColor(fw::grey(255));
     badge.Graphics().FillRect(0, 0, kBadgeWidth, kBadgeHeight);
     fw::Graphics& mask = badge.Mask().Graphics();
     mask.SetForeColor(fw::grey(255));
@@ -27,30 +27,10 @@ fw::Picture rounded_badge(fw::Color colour)
 
 }
 
-const fw::Picture& names_overlay(BrowserPicturesState& pictures)
-{
-    if (!pictures.ShowNamesOverlay) {
-        fw::Picture band = fw::NewPicture(1, 1);
-        band.Graphics().SetForeColor(fw::Color {});
-        band.Graphics().FillRect(0, 0, 1, 1);
-        band.Mask().Graphics().SetForeColor(fw::grey(150));
-        band.Mask().Graphics().FillRect(0, 0, 1, 1);
-        pictures.ShowNamesOverlay = band;
-    }
-    return pictures.ShowNamesOverlay;
-}
-
-const fw::Picture& formats_overlay(BrowserPicturesState& pictures)
-{
-    if (!pictures.ShowFormatsOverlay)
-        pictures.ShowFormatsOverlay = rounded_badge(fw::Color {});
-    return pictures.ShowFormatsOverlay;
-}
-
 const fw::Picture& lengths_overlay(BrowserPicturesState& pictures)
 {
     if (!pictures.ShowLengthsOverlay)
-        pictures.ShowLengthsOverlay = rounded_badge(fw::grey(255));
+        pictures.ShowLengthsOverlay = white_rounded_badge();
     return pictures.ShowLengthsOverlay;
 }
 
