@@ -7,8 +7,12 @@
 #include "ui/artwork/Artwork.h"
 #include "ui/main/assets/StartAssets.h"
 #include "ui/main/layout/MainLayoutServices.h"
+#include "ui/main/sidebar/PreviewPanelServices.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
 
 namespace movarn::test {
 namespace {
@@ -287,6 +291,55 @@ TEST_F(ThumbnailGridPaint, ADragSelectPicksTheBoxedCellsAnnouncesTheChangeAndDra
     const fw::Color inside = canvas.Pixel(120, 25);
     EXPECT_GT(inside.green, 0);
     EXPECT_LT(inside.green, 200);
+}
+
+// The preview panel showing one video, noting the rectangles it is given.
+class PreviewPanel final : public ui::PreviewPanelServices {
+public:
+    void setToZoomWithRect(int left, int top, int width, int height) override
+    {
+        zooms.push_back({ left, top, width, height });
+    }
+    const model::MovieObject* active_movie() const override { return shown; }
+
+    const model::MovieObject* shown { nullptr };
+    std::vector<std::array<int, 4>> zooms;
+};
+
+TEST_F(ThumbnailGridPaint, ThePreviewPanelZoomsFromItsVideosThumbnailOnlyWhileItLiesWhollyOnTheCanvas)
+{
+    PreviewPanel panel;
+    install_unowned<ui::PreviewPanelServices>(panel);
+    const auto& canvas = window->control_as<fw::Control>("MainCanvas");
+    auto& vertical = window->control_as<ui::NewScrollBar>("ScrollBar1");
+    vertical.set_maximum(500);
+    struct Case {
+        std::int32_t position, focus, scroll;
+        bool zoomed;
+        int left, top;
+    };
+    // Position 1's thumbnail: 120 x 90 at (182, 22) on the canvas.
+    const Case cases[] = {
+        { 1, 1, 0, true, 182, 22 },
+        { 1, 0, 0, false, 0, 0 },          // the sidebar has the focus
+        { 1, 1, 20, true, 182, 2 },
+        { 1, 1, 23, false, 0, 0 },         // one pixel above the canvas
+        { 9, 1, 0, true, 182, 266 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.position << " focus " << c.focus << " scroll " << c.scroll);
+        panel.zooms.clear();
+        panel.shown = LibraryRows::library().itemMovs[static_cast<std::size_t>(c.position)].get();
+        window->state.activity.FocusOn = c.focus;
+        vertical.set_value(c.scroll);
+        (void)paint();
+        if (!c.zoomed) {
+            EXPECT_TRUE(panel.zooms.empty());
+            continue;
+        }
+        ASSERT_EQ(panel.zooms.size(), 1U);
+        EXPECT_EQ(panel.zooms.front(), (std::array<int, 4> { canvas.Left() + c.left, canvas.Top() + c.top, 120, 90 }));
+    }
 }
 
 TEST_F(ThumbnailGridPaint, APassThatBuiltPicturesReleasesThoseFarAwayAndOneThatBuiltNoneReleasesNothing)

@@ -16,6 +16,7 @@
 #include "ui/main/browser/BrowserPaintValues.h"
 #include "ui/main/browser/ThumbnailGridGeometry.h"
 #include "ui/main/browser/pictures/ThumbnailCellGeometry.h"
+#include "ui/main/sidebar/PreviewPanelServices.h"
 #include "ui/toolkit/controls/NewScrollBar.h"
 
 #include <cmath>
@@ -151,7 +152,8 @@ void WindowThumbnailGrid::paint(fw::Graphics& g, BrowserPaintValues& values)
     const auto& vertical = window.control_as<NewScrollBar>("ScrollBar1");
     const std::int32_t scroll = values.vertical_scroll;
 
-    const bool active = window.WindowActivated() && window.state.activity.FocusOn == 1;
+    const bool focused = window.state.activity.FocusOn == 1;
+    const bool active = window.WindowActivated() && focused;
     const fw::Color frame = active ? values.selection_colour : kInactiveFrame;
     window.update_gallery_selectors(frame);
     g.SetUseOldRenderer(true);
@@ -177,6 +179,7 @@ void WindowThumbnailGrid::paint(fw::Graphics& g, BrowserPaintValues& values)
         && model.MovieData[static_cast<std::size_t>(sidebar_row)] == model.DuplicatesFolder;
     const auto marker = drop_marker(grid, Variables::start_assets().DragInsertNum, count, scroll);
     const auto& videos = *values.shown_videos;
+    const model::MovieObject* previewed = preview_panel().active_movie();
 
     for (std::int32_t p = range.first; p <= range.last; ++p) {
         const std::int32_t index = shown[static_cast<std::size_t>(p)];
@@ -198,10 +201,20 @@ void WindowThumbnailGrid::paint(fw::Graphics& g, BrowserPaintValues& values)
             edit.image_top = static_cast<int>(cell.top);
         }
 
-        if (!movie.url.empty())
-            draw_online_badge(g, window.state.activity.ChromeDefault, image_on_canvas(movie, grid, cell));
-        else if (duplicates_shown)
-            draw_count_badge(g, movie, image_on_canvas(movie, grid, cell));
+        if (!movie.url.empty() || &movie == previewed || duplicates_shown) {
+            const ImageOnCanvas image = image_on_canvas(movie, grid, cell);
+            // The preview panel zooms from the thumbnail while the browser
+            // or the player has the focus and it lies wholly on the canvas.
+            if (&movie == previewed && focused && image.top >= 0 && image.top + image.height <= canvas.Height()
+                && image.left >= 0 && image.left + image.width <= canvas.Width()) {
+                preview_panel().setToZoomWithRect(canvas.Left() + image.left,
+                    static_cast<int>(canvas.Top() + image.top), image.width, image.height);
+            }
+            if (!movie.url.empty())
+                draw_online_badge(g, window.state.activity.ChromeDefault, image);
+            else if (duplicates_shown)
+                draw_count_badge(g, movie, image);
+        }
 
         if (window.MovieSelected(p + 1))
             draw_selection_frame(g, window, values, movie, index, cell, active, frame);

@@ -8,8 +8,9 @@ class MainWindow;
 
 // The main window's thumbnail grid: the visible videos' cell pictures
 // (built when missing), their online and Duplicates badges, selection
-// frames and drop markers, and while a box is dragged across the grid the
-// selection it makes and the box itself.
+// frames and drop markers, the rectangle the preview panel zooms from, and
+// while a box is dragged across the grid the selection it makes and the box
+// itself.
 class WindowThumbnailGrid final : public ThumbnailGridStep {
 public:
     explicit WindowThumbnailGrid(MainWindow& window)

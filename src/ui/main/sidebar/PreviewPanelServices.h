@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Forward.h"
+
 namespace movarn::ui {
 
 // What the sidebar asks of the preview panel that shows the selected
@@ -14,6 +16,8 @@ public:
     virtual void setToFade() { }
     // The panel zooms from and to this rectangle of the main window.
     virtual void setToZoomWithRect(int /*left*/, int /*top*/, int /*width*/, int /*height*/) { }
+    // The video the panel shows; none while it shows nothing.
+    [[nodiscard]] virtual const model::MovieObject* active_movie() const { return nullptr; }
 };
 
 // The implementation in the program context.
