@@ -293,6 +293,57 @@ TEST_F(ThumbnailGridPaint, ADragSelectPicksTheBoxedCellsAnnouncesTheChangeAndDra
     EXPECT_LT(inside.green, 200);
 }
 
+TEST_F(ThumbnailGridPaint, OnlineVideosGetTheirBadgeAndDuplicatesTheirCountInTheThumbnailsCorner)
+{
+    const fw::Color green { 0, 160, 0 };
+    auto& model = Variables::state();
+    model::MovieObject& first = *LibraryRows::library().itemMovs.front();
+    first.pic = std::make_shared<fw::Picture>(120, 90);
+    first.pic->Graphics().SetForeColor(green);
+    first.pic->Graphics().FillRect(0, 0, 120, 90);
+    first.locations.resize(2);
+    // Position 0's thumbnail lies at (26, 22) to (146, 112) on the canvas.
+    const auto has_colour = [](const fw::Picture& canvas, fw::Color colour) {
+        for (int y = 22; y < 112; ++y)
+            for (int x = 26; x < 146; ++x)
+                if (canvas.Pixel(x, y) == colour)
+                    return true;
+        return false;
+    };
+    const fw::Color red_badge { 255, 0, 0 };
+    struct Case {
+        const char* what;
+        bool online, duplicates_row;
+        bool icon, count;
+    };
+    const Case cases[] = {
+        { "a local video", false, false, false, false },
+        { "an online video", true, false, true, false },
+        { "in the Duplicates row", false, true, false, true },
+        { "an online video in the Duplicates row", true, true, true, false },
+    };
+    auto duplicates = std::make_shared<model::MovieDatabase>(true);
+    LibraryRows::rows().insert(LibraryRows::rows().begin() + 1, duplicates);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        first.url = c.online ? "https://example.org/clip" : "";
+        model.DuplicatesFolder = c.duplicates_row ? duplicates : nullptr;
+        sidebar.row = c.duplicates_row ? 1 : 0;
+        first.drawPicture = nullptr;
+        const fw::Picture canvas = paint();
+        // The icon stands 3 pixels in from the thumbnail's right edge, 2 up
+        // from its bottom.
+        const fw::Picture icon = artwork::OnlineIcon();
+        const int icon_left = 26 + 120 - 3 - icon.Width();
+        const int icon_top = 22 + 90 - 2 - icon.Height();
+        const int cx = icon.Width() / 2;
+        const int cy = icon.Height() / 2;
+        EXPECT_EQ(canvas.Pixel(icon_left + cx, icon_top + cy) == icon.Pixel(cx, cy), c.icon);
+        EXPECT_EQ(has_colour(canvas, red_badge), c.count);
+        EXPECT_EQ(canvas.Pixel(40, 40), green);
+    }
+}
+
 // The preview panel showing one video, noting the rectangles it is given.
 class PreviewPanel final : public ui::PreviewPanelServices {
 public:
