@@ -5,6 +5,7 @@
 #include "model/CellRecords.h"
 #include "store/SidebarServices.h"
 #include "ui/artwork/Artwork.h"
+#include "model/ListBoxHeading.h"
 #include "ui/main/assets/StartAssets.h"
 #include "ui/main/layout/MainLayoutServices.h"
 #include "ui/main/sidebar/PreviewPanelServices.h"
@@ -458,6 +459,60 @@ TEST_F(EmptyBrowser, AnEmptyGridShowsTheEmptyLibraryPictureCentredOtherViewsAndS
     LibraryRows::rows().insert(LibraryRows::rows().begin() + 1, shared);
     sidebar.row = 1;
     EXPECT_TRUE(unmarked(paint())) << "an empty shared playlist";
+}
+
+}
+}
+
+namespace movarn::test {
+namespace {
+
+using DraggedColumnSlot = GridWindow;
+
+model::ListBoxHeading column(std::int32_t width, bool visible = true)
+{
+    model::ListBoxHeading heading(2, width, visible);
+    heading.width = width;
+    return heading;
+}
+
+TEST_F(DraggedColumnSlot, TheDraggedListColumnsPlaceIsFilledDarkDownTheWholeCanvas)
+{
+    const fw::Color slot { 40, 40, 40 };
+    Variables::state().ViewType = 1;
+    auto& assets = Variables::start_assets();
+    auto& scroll = window->control_as<ui::NewScrollBar>("ScrollBar4");
+    scroll.set_maximum(1000);
+    struct Case {
+        const char* what;
+        bool second_visible;
+        std::int32_t dragged, scrolled;
+        bool dragging;
+        int left;   // -1: no slot
+    };
+    const Case cases[] = {
+        { "the third column dragged", true, 3, 0, true, 200 },
+        { "a hidden column before it takes no width", false, 3, 0, true, 120 },
+        { "no heading dragged", true, 3, 0, false, -1 },
+        { "the dragged column scrolled out of view", true, 1, 130, true, -1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->state.list_view.ListBoxHeadings = { column(120), column(80, c.second_visible), column(150), column(90) };
+        assets.DragHeadingOpen = c.dragging;
+        assets.DragOffsetY = c.dragged;
+        scroll.set_value(c.scrolled);
+        const fw::Picture canvas = paint();
+        if (c.left < 0) {
+            for (int x = 0; x < 640; x += 5)
+                EXPECT_NE(canvas.Pixel(x, 30), slot) << x;
+            continue;
+        }
+        EXPECT_NE(canvas.Pixel(c.left - 1, 30), slot);
+        EXPECT_EQ(canvas.Pixel(c.left, 0), slot);
+        EXPECT_EQ(canvas.Pixel(c.left + 149, 399), slot);
+        EXPECT_NE(canvas.Pixel(c.left + 150, 30), slot);
+    }
 }
 
 }
