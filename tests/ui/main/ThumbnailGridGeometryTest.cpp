@@ -1,9 +1,9 @@
+#include "framework/gui/Picture.h"
+#include "model/CellRecords.h"
 #include "model/MovieObject.h"
 #include "ui/main/browser/CachedPictureRelease.h"
 #include "ui/main/browser/ThumbnailGridGeometry.h"
 #include "ui/main/browser/pictures/ThumbnailCellGeometry.h"
-#include "framework/gui/Picture.h"
-#include "model/CellRecords.h"
 
 #include <gtest/gtest.h>
 

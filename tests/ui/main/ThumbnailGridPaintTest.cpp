@@ -3,10 +3,12 @@
 #include "framework/base/Exceptions.h"
 #include "framework/gui/Desktop.h"
 #include "model/CellRecords.h"
+#include "model/ListBoxHeading.h"
 #include "store/SidebarServices.h"
 #include "ui/artwork/Artwork.h"
-#include "model/ListBoxHeading.h"
 #include "ui/main/assets/StartAssets.h"
+#include "ui/main/browser/BrowserPaintValues.h"
+#include "ui/main/browser/ListViewStep.h"
 #include "ui/main/layout/MainLayoutServices.h"
 #include "ui/main/sidebar/PreviewPanelServices.h"
 
@@ -409,6 +411,26 @@ TEST_F(ThumbnailGridPaint, APassThatBuiltPicturesReleasesThoseFarAwayAndOneThatB
     far_one->drawPicture = std::make_shared<fw::Picture>(1, 1);
     (void)paint();
     EXPECT_TRUE(far_one->drawPicture) << "the pictures were all there: nothing built, nothing released";
+}
+
+// A list step that builds pictures but tells no painted positions.
+class UntoldList final : public ui::ListViewStep {
+public:
+    void paint(fw::Graphics& /*g*/, ui::BrowserPaintValues& values) override { values.rebuilt = true; }
+};
+
+TEST_F(ThumbnailGridPaint, NothingIsReleasedAroundPositionsNoStepReported)
+{
+    for (int i = 10; i < 300; ++i)
+        add_shown("Clip " + std::to_string(i) + ".mov", 120, 90, kRed);
+    UntoldList list;
+    install_unowned<ui::ListViewStep>(list);
+    Variables::state().ViewType = 1;
+    auto& far_one = *LibraryRows::library().itemMovs[250];
+    far_one.list_view_images.front() = std::make_shared<model::ListViewImage>();
+    (void)paint();
+    EXPECT_TRUE(far_one.list_view_images.front());
+    EXPECT_TRUE(far_one.pic);
 }
 
 // The empty-library picture, 240 x 160, centred on a 580 x 360 canvas.

@@ -67,7 +67,8 @@ void WindowFinishingLayers::paint(fw::Graphics& g, BrowserPaintValues& values)
         }
     }
 
-    if (values.rebuilt) {
+    // Only around positions a view step reports as painted.
+    if (values.rebuilt && values.first_painted <= values.last_painted) {
         const std::int32_t holder = Variables::GetCorrectIndex();
         if (holder >= 0 && static_cast<std::size_t>(holder) < model.MovieData.size())
             release_far_pictures(model.MovieData[static_cast<std::size_t>(holder)]->itemMovs, shown,
