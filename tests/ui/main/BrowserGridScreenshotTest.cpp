@@ -3,7 +3,6 @@
 #include "model/ModelState.h"
 #include "support/gui/GuiDriver.h"
 #include "ui/main/MainWindow.h"
-#include "util/HelperState.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +18,11 @@ TEST_F(BrowserGridScreenshot, SavesTheGridAtTheDefaultAndTheLargestSize)
 {
     add_videos(30);
     open_window();
-    main->BeginProgram();
     auto& model = Variables::state();
     model.ShowNames = true;
     model.ShowLengths = true;
     model.ShowRating = true;
     model.ShowDimensions = true;
-    // The locale's clock separator, which the start-up reads.
-    Variables::helpers().TimeConstant = ":";
     main->state.activity.FocusOn = 1;
     show_view(0);
     select_positions({ 4 });
