@@ -136,6 +136,25 @@ TEST_F(ThumbnailCellPicture, TheSelectedStripIsBuiltOnlyWithRatingsInEachFocusLo
     EXPECT_EQ(movie.disabledPicture->Pixel(0, 0), kInactive) << "the top corners are not";
 }
 
+TEST_F(ThumbnailCellPicture, ARatingOutOfRangeFromADamagedLibraryShowsAsTheNearestOne)
+{
+    Variables::state().ShowRating = true;
+    for (const std::int32_t rating : { 9, -2 }) {
+        SCOPED_TRACE(rating);
+        model::MovieObject& damaged = add_shown("Damaged.mov", 120, 90, kRed);
+        model::MovieObject& fitting = add_shown("Fitting.mov", 120, 90, kRed);
+        damaged.rating = rating;
+        fitting.rating = rating > 0 ? 5 : 0;
+        const auto last = static_cast<std::int32_t>(LibraryRows::library().itemMovs.size()) - 1;
+        const fw::Picture shown = window->GetPicture_thumbnail("normal", last - 1, 140);
+        const fw::Picture expected = window->GetPicture_thumbnail("normal", last, 140);
+        for (int x = 0; x < 146; ++x)
+            ASSERT_EQ(shown.Pixel(x, 120), expected.Pixel(x, 120)) << x;
+        window->GetPicture_thumbnail_selected("normal", last - 1, true);
+        EXPECT_TRUE(damaged.selectedPicture);
+    }
+}
+
 TEST_F(ThumbnailCellPicture, ThePlaceholderIsKeptAtItsFirstSizeUntilThePicturesAreDropped)
 {
     const fw::Picture first = window->GetPicture_blank_thumbnail(140, false);
