@@ -6,6 +6,7 @@
 #include "import/results/ResultsState.h"
 #include "import/scanning/DuplicatesList.h"
 #include "model/ModelState.h"
+#include "ui/main/layout/MainLayoutServices.h"
 
 namespace movarn::app {
 
@@ -51,6 +52,11 @@ void ImportBridge::close_unsupported_file()
 void ImportBridge::clear_file_errors()
 {
     Variables::clear_file_errors();
+}
+
+void ImportBridge::ClearDrawPictures()
+{
+    ui::layout_services().ClearDrawPictures();
 }
 
 std::int32_t ImportBridge::import_source() const

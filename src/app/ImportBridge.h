@@ -11,8 +11,10 @@ namespace movarn::app {
 
 // Joins the import coordinator to the application of its results: it
 // holds the coordinator's event handlers, which reach the results through
-// it, and the results ask the running batch through it. The windows' part
-// of the host stays at its defaults until the main window takes it.
+// it, and the results ask the running batch through it. The browser's
+// cached pictures go through the main window's layout services; the rest
+// of the windows' part stays at its defaults until the main window takes
+// it.
 class ImportBridge final : public import::ImportHost, public import::ResultsCoordinator {
 public:
     explicit ImportBridge(import::ImportManager& manager);
@@ -27,6 +29,7 @@ public:
     void release_unsupported_file() override;
     void close_unsupported_file() override;
     void clear_file_errors() override;
+    void ClearDrawPictures() override;
 
     [[nodiscard]] std::int32_t import_source() const override;
     [[nodiscard]] std::int32_t importing_as() const override;

@@ -7,6 +7,9 @@
 #include "ui/main/MainWindowResults.h"
 #include "ui/main/browser/ListViewPainter.h"
 #include "ui/main/browser/gallery/MainWindowGallery.h"
+#include "ui/main/browser/WindowFinishingLayers.h"
+#include "ui/main/browser/WindowThumbnailGrid.h"
+#include "ui/main/layout/WindowLayoutServices.h"
 #include "ui/toolkit/menus/CarbonMenuBar.h"
 
 namespace movarn::ui {
@@ -94,6 +97,12 @@ void MainWindow::install_services()
     fw::program_context().install<ListViewStep>(m_list_view_step);
     m_gallery = std::make_shared<MainWindowGallery>(*this);
     fw::program_context().install<GalleryStep>(m_gallery);
+    m_thumbnail_grid = std::make_shared<WindowThumbnailGrid>(*this);
+    fw::program_context().install<ThumbnailGridStep>(m_thumbnail_grid);
+    m_finishing_layers = std::make_shared<WindowFinishingLayers>(*this);
+    fw::program_context().install<FinishingLayers>(m_finishing_layers);
+    m_layout_services = std::make_shared<WindowLayoutServices>(*this);
+    fw::program_context().install<MainLayoutServices>(m_layout_services);
 }
 
 void MainWindow::leave_services()
@@ -109,6 +118,9 @@ void MainWindow::leave_services()
     context.uninstall<import::ResultsMainWindow>(m_results.get());
     context.uninstall<ListViewStep>(m_list_view_step.get());
     context.uninstall<GalleryStep>(m_gallery.get());
+    context.uninstall<ThumbnailGridStep>(m_thumbnail_grid.get());
+    context.uninstall<FinishingLayers>(m_finishing_layers.get());
+    context.uninstall<MainLayoutServices>(m_layout_services.get());
 }
 
 void MainWindow::stop_members()

@@ -42,6 +42,9 @@ class FocusEditField;
 class ListViewStep;
 class MainWindowResults;
 class GalleryStep;
+class ThumbnailGridStep;
+class FinishingLayers;
+class MainLayoutServices;
 struct FakeComboBox_MenuItem;
 
 // The program's one main window. It builds itself in its constructor: the
@@ -356,6 +359,18 @@ public:
     [[nodiscard]] std::int32_t GetPicture_thumbnail_offset() const;
     [[nodiscard]] std::int32_t GetPicture_gallery_header_offset() const;
     [[nodiscard]] std::int32_t GetPicture_gallery_offset(std::int32_t width) const;
+    // Thumbnail grid pictures (browser/pictures/). The cell picture of the
+    // holding row's video number index at a thumbnail width, or at the
+    // current ThumbnailSize kept in the video's drawPicture; the rating
+    // strip of a selected cell, kept in selectedPicture (focused) or
+    // disabledPicture; the shared placeholder for a video without a
+    // thumbnail, built once at the first width asked for.
+    void GetPicture_thumbnail(const std::string& kind, std::int32_t index);
+    [[nodiscard]] fw::Picture GetPicture_thumbnail(const std::string& kind, std::int32_t index, std::int32_t width);
+    void GetPicture_thumbnail_selected(const std::string& kind, std::int32_t index, bool focused);
+    // Drops the cached pictures the current view type paints from, of every
+    // video of the library, the Trash and other computers' playlists.
+    void ClearDrawPictures();
     // Scrolls the browser until the last selected video shows.
     void TestScrollMovie(bool smooth);
     // A sideways movement over the browser (a horizontal wheel, or an arrow
@@ -859,6 +874,11 @@ private:
     std::shared_ptr<ListViewStep> m_list_view_step;
     // The browser's gallery step, installed while the window exists.
     std::shared_ptr<GalleryStep> m_gallery;
+    // The browser's thumbnail grid, its finishing layers and what the
+    // layout passes ask of the browser, installed while the window exists.
+    std::shared_ptr<ThumbnailGridStep> m_thumbnail_grid;
+    std::shared_ptr<FinishingLayers> m_finishing_layers;
+    std::shared_ptr<MainLayoutServices> m_layout_services;
     // Last, so that the non-visual controls go first, before the state
     // their handlers use.
     std::deque<ControlEntry> m_controls;

@@ -26,7 +26,13 @@ public:
 
 class WindowActivationTest : public movarn::test::MainWindowTest {
 protected:
-    WindowActivationTest() { movarn::test::install_unowned<movarn::ui::MainLayoutServices>(areas); }
+    // The window, with the areas' fake in place of the window's own.
+    movarn::ui::MainWindow& made_with_areas()
+    {
+        auto& main = made();
+        movarn::test::install_unowned<movarn::ui::MainLayoutServices>(areas);
+        return main;
+    }
 
     movarn::test::FakeDesktop desktop;
     fw::ScopedOverride<const fw::Desktop> use_desktop { fw::desktop_in_use, desktop };
@@ -40,7 +46,7 @@ TEST_F(WindowActivationTest, TheCachedPicturesGoOnlyWhenTheHighlightOrAppearance
         int cleared;
     };
     const Case cases[] = { { false, false, 0 }, { true, false, 1 }, { false, true, 1 } };
-    auto& main = made();
+    auto& main = made_with_areas();
     WindowEvents::activate(main);
     EXPECT_EQ(areas.cleared_pictures, 1) << "the first activation: nothing was kept yet";
     for (const Case& c : cases) {
@@ -58,7 +64,7 @@ TEST_F(WindowActivationTest, TheCachedPicturesGoOnlyWhenTheHighlightOrAppearance
 
 TEST_F(WindowActivationTest, TheControlsTakeTheWindowsLook)
 {
-    auto& main = made();
+    auto& main = made_with_areas();
     auto& add = main.control_as<movarn::ui::WhiteButton>("AddCanvas");
     auto& batch = main.control_as<movarn::ui::BevelButtonClass>("BatchButton");
     WindowEvents::deactivate(main);

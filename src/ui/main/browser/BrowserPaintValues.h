@@ -11,8 +11,9 @@
 namespace movarn::ui {
 
 // What the paint pass's set-up works out once and hands to the view step
-// and the finishing layers. Only rebuilt is written after the set-up: a
-// view step sets it when it builds an item or cell picture.
+// and the finishing layers. Only rebuilt and the painted positions are
+// written after the set-up: a view step sets rebuilt when it builds an item
+// or cell picture, and notes the positions it painted.
 struct BrowserPaintValues {
     std::int32_t vertical_scroll { 0 };
     // The list's horizontal scroll; 0 in the other views.
@@ -32,6 +33,10 @@ struct BrowserPaintValues {
     // The drag window's picture of one list column.
     bool single_column { false };
     bool rebuilt { false };
+    // The first and the last position the view step painted (-1: none),
+    // around which the finishing layers keep cached pictures.
+    std::int32_t first_painted { 0 };
+    std::int32_t last_painted { -1 };
 };
 
 }

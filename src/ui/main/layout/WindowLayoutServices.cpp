@@ -1,0 +1,12 @@
+#include "ui/main/layout/WindowLayoutServices.h"
+
+#include "ui/main/MainWindow.h"
+
+namespace movarn::ui {
+
+void WindowLayoutServices::ClearDrawPictures()
+{
+    m_window.ClearDrawPictures();
+}
+
+}
