@@ -204,3 +204,39 @@ TEST_F(BrowserDragTest, ReleasingOnAFieldOfTheOnlySelectedVideoStartsItsEditing)
 
 }
 }
+
+namespace movarn::test {
+namespace {
+
+TEST_F(BrowserDragTest, ARatingClickWhileArrangedByRatingSortsTheViewAgain)
+{
+    // Video 12's strip: cell left 456, bottom 380; x 481 to 550, y 368 to 380.
+    for (const std::int32_t sort_type : { 6, 5 }) {
+        SCOPED_TRACE(sort_type);
+        Variables::state().SortType = sort_type;
+        window->state.sort.ThumbnailSortType = 0;
+        video(12).rating = 0;
+        selection() = { 12 };
+        wait(5);
+        click(500, 375);
+        EXPECT_EQ(video(12).rating, 2);
+        // The sort keeps its code as the grid's.
+        EXPECT_EQ(window->state.sort.ThumbnailSortType, sort_type == 5 ? 5 : 0);
+        EXPECT_EQ(selection().size(), 1U);
+    }
+}
+
+TEST_F(BrowserDragTest, TheReleaseOfARatingPressRecordsTheRatingForSharing)
+{
+    video(1).sharing = true;
+    selection() = { 1 };
+    press(100, 120);
+    EXPECT_TRUE(video(1).sharing_values.empty());
+    move(110, 120);
+    release(110, 120);
+    ASSERT_GE(video(1).sharing_values.size(), 7U);
+    EXPECT_EQ(video(1).sharing_values[6].data, "5");
+}
+
+}
+}
