@@ -78,6 +78,16 @@ TEST_F(BrowserClickTest, APressInTheGridPastTheLastVideoHitsNothing)
     EXPECT_EQ(hit(cell_x(6), cell_y(6)), std::nullopt);
 }
 
+TEST_F(BrowserClickTest, ABrowserNarrowerThanAThumbnailHitsOneColumn)
+{
+    show_videos(3);
+    // One column across 600 pixels: gaps of 240 either side.
+    window->state.browser.NumMoviesX = 0;
+    EXPECT_EQ(hit(30, 20), std::nullopt);
+    EXPECT_EQ(hit(250, 20), 1);
+    EXPECT_EQ(hit(250, 150), 2);
+}
+
 TEST_F(BrowserClickTest, OnlyAPressOnTheThumbnailItselfMayStartADrag)
 {
     show_videos(2);
