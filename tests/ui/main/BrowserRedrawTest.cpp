@@ -276,6 +276,17 @@ TEST_F(BrowserHoverTagTest, TheTagCoversTheThumbnailUnderTheMouse)
     EXPECT_FALSE(tag().Visible());
 }
 
+TEST_F(BrowserHoverTagTest, AnAuthorAndAnAlbumTakeALineEachAfterTheName)
+{
+    video(1).author_item = LibraryRows::item("Jane");
+    hover(30, 20);
+    const std::string facts = window->GetDateString(video(1).date, true) + "\n" + window->GetSize(video(1).size);
+    EXPECT_EQ(tag().HelpTag(), "Video 1\nJane\n" + facts);
+    video(1).album_item = LibraryRows::item("Summer");
+    hover(30, 20);
+    EXPECT_EQ(tag().HelpTag(), "Video 1\nJane\nSummer\n" + facts);
+}
+
 TEST_F(BrowserHoverTagTest, TheOverlayPanelListAndShownNamesHideTheTag)
 {
     struct Case {
