@@ -8,6 +8,7 @@
 #include "model/SidebarRows.h"
 #include "model/SidebarServices.h"
 #include "ui/main/browser/BrowserHitTest.h"
+#include "ui/main/browser/BrowserLayout.h"
 #include "ui/main/browser/BrowserLaterServices.h"
 #include "ui/main/sidebar/SidebarLaterServices.h"
 #include "ui/main/sidebar/SidebarValues.h"
@@ -156,7 +157,7 @@ std::int32_t MainWindow::press_hit(int x, int y, std::int32_t scroll_x, std::int
         const auto& video = model.MovieData.at(static_cast<std::size_t>(Variables::GetCorrectIndex()))
                                 ->itemMovs.at(static_cast<std::size_t>(names[static_cast<std::size_t>(p - 1)]));
         const double width = video->pic ? video->pic->Width() : grid.thumbnail_size;
-        const double height = video->pic ? video->pic->Height() : std::trunc(grid.thumbnail_size * 0.75);
+        const double height = video->pic ? video->pic->Height() : std::trunc(grid.thumbnail_size * screenRatio);
         const PictureBox box = picture_in_box(width, height, grid.thumbnail_size);
         const double left = hit.cell_left + box.left - scroll_x;
         const double top = hit.cell_top + box.top;
