@@ -413,6 +413,19 @@ public:
     // short one ("MOV"); empty for a code without one.
     [[nodiscard]] static std::string GetFileTypeName(std::int32_t formatCode, bool longForm);
 
+    // Browser press, click, drag and hover tag (browser/).
+    // The selection rules of one click on a position (outside 1 ... number
+    // of shown videos: empty space), with the modifier keys held now.
+    void ClickMovie(std::int32_t position);
+    // Whether the position is one of the selected videos.
+    [[nodiscard]] bool MovieSelected(std::int32_t position) const;
+    // Places the hover tag over the video under the mouse, with that
+    // video's description, or hides it.
+    void UpdateHelpTag();
+    // Lets go of one hold of the browser's redraws (MainCanvas_can_update);
+    // the last one repaints once when a redraw was asked for meanwhile.
+    void release_browser_redraw();
+
     // Menus and contextual menus.
     void MenuBar1_EnableMenuItems(bool keyMatching);
     void MenuBar1_Action(const std::shared_ptr<ui::CarbonMenuItem>& item);
@@ -609,8 +622,6 @@ public:
     // cut at the header's width, or wholeHeader every column from x 0 (the
     // picture of the whole header for a column move).
     void UpdateHeaderCanvas2(fw::Graphics& g, bool wholeHeader);
-    // Whether the position (from 1) is selected in the browser.
-    [[nodiscard]] bool MovieSelected(std::int32_t position) const;
 
     // Inline editors and the info pane fields.
     void SelectForEditingTimer_Action();
@@ -836,6 +847,19 @@ private:
     void place_at_zoom_target();
     void switch_zoom_chrome();
     void end_zoom();
+    // Parts of the browser's press, drag and release: the video under a
+    // press (the rating stars of a selected one included), a rating change
+    // made with the stars, the end of a rating press, the rubber band, and
+    // what the release finishes of a plain click.
+    std::int32_t press_hit(int x, int y, std::int32_t scroll_x, std::int32_t scroll_y);
+    void press_stars(std::int32_t position, std::int32_t strip_left, std::int32_t star);
+    void set_star_rating(std::int32_t movie, std::int32_t rating);
+    void end_rating_press();
+    void show_rating_in_info_pane(std::int32_t movie);
+    void drag_rating(int x);
+    void drag_selection_box(int x, int y);
+    void release_rating();
+    void start_click_to_edit(int x, int y);
     // Parts of the browser's paint and layout passes.
     void draw_connecting(fw::Graphics& g, int width, int height);
     void switch_browser_chrome();

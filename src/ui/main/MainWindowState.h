@@ -317,8 +317,10 @@ struct BrowserLayoutState {
     bool MainCanvasDragging { false };
     // The browser may redraw on scroll-bar, slider and sharing-popup changes
     bool CanUpdate { false };
-    // While above 0 the browser canvas's poll does not re-place the canvas (UpdateMainCanvas_move)
+    // While above 0 the browser canvas's poll waits: the last release repaints once
     std::int32_t MainCanvas_can_update { 0 };
+    // A redraw was asked for while MainCanvas_can_update held the browser
+    bool redraw_asked { false };
     // Width of the browser's scrollable content in pixels (the total width of the visible list
     // columns in the list view)
     std::int32_t MainCanvas_content_width { 0 };

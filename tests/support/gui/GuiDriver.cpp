@@ -95,6 +95,8 @@ void GuiDriver::mouse_down(fw::Window& window, int x, int y, MouseButton button,
     m_desktop.mouse_left = window.Left() + x;
     m_desktop.mouse_top = window.Top() + y;
     m_desktop.button_down = true;
+    // The keys stay held until the release, as the program reads them.
+    m_desktop.keys = { keys.shift, keys.ctrl, keys.alt, keys.meta };
     m_held = button;
     QTest::mousePress(&handle_of(window), qt_button(button), qt_modifiers(keys), widget_point(window, x, y));
 }
@@ -111,6 +113,7 @@ void GuiDriver::mouse_up(fw::Window& window, int x, int y)
     m_desktop.mouse_left = window.Left() + x;
     m_desktop.mouse_top = window.Top() + y;
     m_desktop.button_down = false;
+    m_desktop.keys = {};
     QTest::mouseRelease(&handle_of(window), qt_button(m_held), Qt::KeyboardModifiers(), widget_point(window, x, y));
 }
 

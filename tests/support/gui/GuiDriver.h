@@ -72,6 +72,8 @@ public:
     GuiDriver(const GuiDriver&) = delete;
     GuiDriver& operator=(const GuiDriver&) = delete;
 
+    // The keys of a press are held, for the desktop's answers too, until
+    // the release.
     void mouse_down(fw::Window& window, int x, int y, MouseButton button = MouseButton::Left, Modifiers keys = {});
     void mouse_move(fw::Window& window, int x, int y);
     void mouse_up(fw::Window& window, int x, int y);

@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, RaisedEventsReachTheirHandlersWithTheRaisingControl)
         const char* handler;
     };
     const std::vector<Case> cases {
-        { "MainCanvas", -1, "MainCanvas_MouseDown" },
+        { "MainCanvas", -1, "MainCanvas_MouseExit" },
         { "SearchField", -1, "SearchField_KeyDown" },
         { "ScrollTimer", -1, "ScrollTimer_Action" },
         { "MenuBar1", -1, "MenuBar1_EnableMenuItems" },
@@ -125,7 +125,8 @@ TEST_F(MainWindowTest, RaisedEventsReachTheirHandlersWithTheRaisingControl)
         { "UnifiedTopOverlay", -1, "UnifiedTopOverlay_Update" },
         { "MetaDataField", 2, "MetaDataField_DataCountProvider" },
     };
-    main.control_as<fw::Canvas>("MainCanvas").MouseDown(3, 4);
+    // An event whose handler raises no other (a press focuses and repaints).
+    main.control_as<fw::Canvas>("MainCanvas").MouseExit();
     main.control_as<movarn::ui::FocusEditField>("SearchField").KeyDown("a");
     main.member_as<fw::bzTimer>("ScrollTimer").Action();
     main.member_as<movarn::ui::CarbonMenuDelegate>("MenuBar1").EnableMenuItems(false);

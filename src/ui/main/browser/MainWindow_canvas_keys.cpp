@@ -11,6 +11,7 @@
 #include "ui/main/browser/BrowserKeyServices.h"
 #include "ui/main/sidebar/MainSidebar.h"
 #include "ui/main/sidebar/SidebarLaterServices.h"
+#include "ui/main/sidebar/SidebarValues.h"
 #include "ui/toolkit/canvases/UpdateCanvas.h"
 #include "ui/toolkit/controls/WhiteButton.h"
 #include "ui/toolkit/fields/FocusEditField.h"
@@ -45,8 +46,10 @@ void key_during_drag(std::string_view key)
 {
     if (Variables::start_assets().DragHeadingOpen)
         browser_keys().cancel_column_move();
-    else if (key == keys::Escape)
+    else if (key == keys::Escape) {
         Variables::start_assets().DragInsertNum = -2;
+        Variables::sidebar_values().DragMovie = -2;
+    }
 }
 
 // The selected sidebar row is another computer's shared playlist.

@@ -3,6 +3,7 @@
 #include "framework/gui/Desktop.h"
 #include "framework/gui/Keys.h"
 #include "model/ModelState.h"
+#include "ui/main/browser/BrowserLaterServices.h"
 #include "ui/main/browser/KeyboardNavigation.h"
 #include "ui/toolkit/controls/NewScrollBar.h"
 #include "util/HelperState.h"
@@ -75,10 +76,9 @@ void MainWindow::move_with_arrow_key(std::string_view key)
     }
 }
 
-void MainWindow::HorizontalScrollTest(std::int32_t /*delta*/)
+void MainWindow::HorizontalScrollTest(std::int32_t delta)
 {
-    // FIXME: later: the list's sideways scroll, and at its edge the
-    // previous or next sidebar row with the browser's slide.
+    browser_later().HorizontalScrollTest(delta);
 }
 
 }

@@ -46,15 +46,6 @@ void MainWindow::MainCanvas_Paint(fw::Graphics& g)
     UpdateMainCanvas2(g, false);
 }
 
-void MainWindow::MainCanvas_Poll()
-{
-    auto& canvas = control_as<UpdateCanvas>("MainCanvas");
-    if (!canvas.Visible() || state.browser.MainCanvas_can_update >= 1)
-        return;
-    UpdateMainCanvas_move();
-    canvas.update();
-}
-
 void MainWindow::LoadingTimer_Action()
 {
     const auto& model = Variables::state();

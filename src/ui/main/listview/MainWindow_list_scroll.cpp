@@ -2,6 +2,7 @@
 
 #include "ui/main/layout/MainLayoutServices.h"
 #include "ui/main/sidebar/SidebarLaterServices.h"
+#include "ui/main/sidebar/SidebarValues.h"
 #include "ui/toolkit/canvases/UpdateCanvas.h"
 #include "ui/toolkit/controls/NewScrollBar.h"
 #include "util/HelperState.h"
@@ -40,7 +41,7 @@ void MainWindow::ScrollBar4_ValueChanged()
     control_as<UpdateCanvas>("HeaderCanvas").update();
     control_as<UpdateCanvas>("MainCanvas").poll();
     // Videos dragged over the browser are drawn by the window as a whole.
-    if (Variables::helpers().DragWinOpen)
+    if (Variables::helpers().DragWinOpen && Variables::sidebar_values().DragType == "thumbnails")
         Refresh();
 }
 

@@ -15,6 +15,7 @@
 #include "util/TextHelpers.h"
 
 #include <array>
+#include <exception>
 
 // Switching the whole window to the row chosen in the sidebar: the browser
 // drops what cannot carry over, the notice bar of the row's kind shows, the
@@ -26,28 +27,38 @@ namespace {
 
 // Holds the browser canvas's redraws while the window switches over, and
 // lets them go on every way out, so that a step that fails never leaves the
-// browser frozen.
+// browser frozen. The release repaints once when a redraw was asked for
+// meanwhile; a failing step only lets go.
 class RedrawHold {
 public:
-    explicit RedrawHold(std::int32_t& holds)
-        : m_holds(holds)
+    explicit RedrawHold(MainWindow& window)
+        : m_window(window)
+        , m_errors(std::uncaught_exceptions())
     {
-        ++m_holds;
+        ++m_window.state.browser.MainCanvas_can_update;
     }
-    ~RedrawHold() { release(); }
+    ~RedrawHold()
+    {
+        if (m_held && std::uncaught_exceptions() > m_errors) {
+            --m_window.state.browser.MainCanvas_can_update;
+            m_held = false;
+        }
+        release();
+    }
     RedrawHold(const RedrawHold&) = delete;
     RedrawHold& operator=(const RedrawHold&) = delete;
 
     void release()
     {
         if (m_held) {
-            --m_holds;
             m_held = false;
+            m_window.release_browser_redraw();
         }
     }
 
 private:
-    std::int32_t& m_holds;
+    MainWindow& m_window;
+    int m_errors;
     bool m_held { true };
 };
 
@@ -109,7 +120,7 @@ void MainWindow::ListBox1_Change()
     if (!player_shown || SharingStuff::state().SharedMovieObject)
         globals.SelectedMovies.clear();
 
-    RedrawHold hold(state.browser.MainCanvas_can_update);
+    RedrawHold hold(*this);
     const model::MovieDatabase* imports = globals.ImportsFolder.get();
     control_as<SearchBarClass>("SearchBar")
         .set_save_button_visibility(

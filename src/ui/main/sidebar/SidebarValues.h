@@ -8,8 +8,8 @@
 namespace movarn::Variables {
 
 // The sidebar's program-wide values: the selection colour in use, and what
-// a press on the sidebar hands to the drag code and the drag code to the
-// sidebar's painting.
+// a press on the sidebar or the browser hands to the drag code and the drag
+// code to the sidebar's painting.
 struct SidebarValues {
     // The colour of the last painted selection (active or inactive); the
     // list draws the selected row's badge text and name shadow in it
@@ -21,7 +21,10 @@ struct SidebarValues {
     std::int32_t currentInsertParent { -1 };
     // What is dragged: "thumbnails" while videos are
     std::string DragType;
-    // The press point in list coordinates
+    // The browser's pressed video: its position (-1 none, -2 after a
+    // contextual click), during a rating press its number
+    std::int32_t DragMovie { 0 };
+    // The press point in list (or browser canvas) coordinates
     std::int32_t StartMouseX { 0 };
     std::int32_t StartMouseY { 0 };
     // The mouse's offset inside the pressed row

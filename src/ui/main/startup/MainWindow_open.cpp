@@ -98,7 +98,7 @@ void MainWindow::Event_Open()
     if (Variables::state().ViewType != 1)
         UpdateBigSmallCanvas();
     Variables::state().MainWindow_launched = true;
-    browser.MainCanvas_can_update -= 1;
+    release_browser_redraw();
     open_close_services().TestCheckForNewSW();
     open_close_services().UpdateSharingConnection();
     open_close_services().CopyPastaManager_Constructor();
