@@ -282,6 +282,9 @@ public:
     // scroll range and, when the width changed, redraws the header and the
     // browser.
     void ResizeListViewHeading(std::int32_t index, std::int32_t width);
+    // Escape during a column resize: the width at the press comes back and
+    // the rest of the gesture resizes nothing.
+    void cancel_column_resize();
 
     // Adding videos and online addresses.
     bool OpenPanel1_AcceptFSRef(const fw::FolderItem& item);

@@ -80,6 +80,15 @@ void MainWindow::ResizeHeaderCanvas_MouseDrag(int x, int /*y*/)
     ResizeListViewHeading(index, list.ResizeHeaderWidth - (list.ResizeHeaderOffsetX - pointer));
 }
 
+void MainWindow::cancel_column_resize()
+{
+    auto& list = state.list_view;
+    list.DraggingHeader = false;
+    ResizeListViewHeading(list.DraggingHeader_index, list.DraggingHeader_width);
+    if (list.DraggingHeader_index >= 0 && list.DraggingHeader_index < kResizeHandleCount)
+        control_as<fw::Control>("ResizeHeaderCanvas", list.DraggingHeader_index).SetMouseCursor(fw::MouseCursor());
+}
+
 void MainWindow::ResizeHeaderCanvas_MouseUp(int /*x*/, int /*y*/)
 {
     state.list_view.DraggingHeader = false;
