@@ -316,6 +316,10 @@ TEST_F(ViewSwitchTest, ThePressPictureFollowsThePointerAndAReleaseOutsideDoesNot
     EXPECT_TRUE(window->state.selection.ViewPushed);
     EXPECT_TRUE(tap.Visible());
     EXPECT_EQ(tap.Top(), -6);
+    view_switch().callMouseDrag(50, -1);
+    EXPECT_FALSE(tap.Visible()) << "above the control as well";
+    view_switch().callMouseDrag(50, 0);
+    EXPECT_TRUE(tap.Visible());
 
     view_switch().callMouseDrag(80, 12);
     view_switch().callMouseUp(80, 12);
