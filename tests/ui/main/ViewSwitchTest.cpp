@@ -4,6 +4,7 @@
 #include "framework/runtime/Timer.h"
 #include "framework/runtime/bzTimer.h"
 #include "support/EventLoop.h"
+#include "support/gui/GuiDriver.h"
 #include "ui/artwork/Artwork.h"
 #include "ui/main/assets/StartAssets.h"
 #include "ui/main/browser/ThumbnailResize.h"
@@ -326,6 +327,27 @@ TEST_F(ViewSwitchTest, ThePressPictureFollowsThePointerAndAReleaseOutsideDoesNot
     EXPECT_EQ(Variables::state().ViewType, 0) << "released outside: nothing changes";
     EXPECT_EQ(window->state.selection.ViewDown, 0);
     EXPECT_FALSE(tap.Visible());
+}
+
+TEST_F(ViewSwitchTest, TheUsersMouseSwitchesOnlyWithAPlainReleaseInsideThePressedSegment)
+{
+    window->SetVisible(true);
+    GuiDriver driver;
+    const int left = view_switch().Left();
+    const int top = view_switch().Top();
+    driver.click(*window, left + 45, top + 10, MouseButton::Right);
+    GuiDriver::run_pending();
+    EXPECT_EQ(Variables::state().ViewType, 0) << "a contextual click";
+
+    driver.mouse_down(*window, left + 45, top + 10);
+    driver.mouse_move(*window, left + 75, top + 10);
+    driver.mouse_up(*window, left + 75, top + 10);
+    GuiDriver::run_pending();
+    EXPECT_EQ(Variables::state().ViewType, 0) << "released on another segment";
+
+    driver.click(*window, left + 75, top + 10);
+    GuiDriver::run_pending();
+    EXPECT_EQ(Variables::state().ViewType, 2);
 }
 
 TEST_F(ViewSwitchTest, AContextualClickIsRefused)
