@@ -284,6 +284,17 @@ public:
     // and shows the selected row's videos in it; refresh switches even to
     // the current view type.
     void ChangeView(std::int32_t view_type, bool refresh);
+    // View > Show Extended Information: the gallery's further details on or
+    // off.
+    void MenuShowExtendedInfo();
+    // Stores a list column's width within its limits, shows the handle's
+    // cursor for the ways the edge may still move, refits the sideways
+    // scroll range and, when the width changed, redraws the header and the
+    // browser.
+    void ResizeListViewHeading(std::int32_t index, std::int32_t width);
+    // Escape during a column resize: the width at the press comes back and
+    // the rest of the gesture resizes nothing.
+    void cancel_column_resize();
 
     // Adding videos and online addresses.
     bool OpenPanel1_AcceptFSRef(const fw::FolderItem& item);
@@ -869,6 +880,16 @@ private:
     void type_to_select_step(std::string_view key);
     void scroll_by_page_key(std::string_view key);
     void move_with_arrow_key(std::string_view key);
+    // The view switch's press picture over the pressed segment.
+    void place_view_switch_tap();
+    // The thumbnails drawn again at the slider's size (while the window is
+    // open; only the cached pictures go while the browser may not redraw).
+    void redraw_for_thumbnail_size();
+    // The list header's resize handles: on their column edges, their tops
+    // within reach or parked, the cursor for a column's edge.
+    void place_resize_handles();
+    void set_resize_handles_top(int top);
+    void show_resize_cursor(int index);
     // Starts a slide of the sidebar toward the target offset: a layout slide
     // moves the browser with it, an overlay slide does not.
     void start_sidebar_slide(bool layout, double target);

@@ -5,6 +5,7 @@
 #include "framework/runtime/Timer.h"
 #include "model/ModelState.h"
 #include "model/MovieDatabase.h"
+#include "model/MovieObject.h"
 #include "framework/gui/Graphics.h"
 #include "support/gui/FakeDesktop.h"
 #include "support/gui/GuiDriver.h"
@@ -142,6 +143,8 @@ TEST_F(SidebarInputTest, ThePressOnTheLibraryRowsBadgeChoosesTheRow)
     // A painted count badge of 7 pixels leaves 21 at the row's right end;
     // its left part is where an eject button would stand.
     row(0).itemNums = { 0, 1, 2 };
+    for (int i = 0; i < 3; ++i)
+        row(0).itemMovs.push_back(std::make_shared<movarn::model::MovieObject>());
     row(0).extra_width = 21;
     list().setListIndex(6);
     list().callMouseDown(169 - 21 + 8, 31);

@@ -241,8 +241,8 @@ TEST_F(SidebarRebuildTest, ANewRowIsSelectedWhenItShowsAndItsAncestorsAreExpande
     const std::int32_t folder = add_row(3, {});
     const std::int32_t inner = add_row(3, {}, folder);
     const std::int32_t made_row = add_row(1, {}, inner);
-    const std::int32_t other = add_row(1, {});
-    // The selected video of the library row.
+    // The selected video of the library row, shown in the other row too.
+    const std::int32_t other = add_row(1, { 0 });
     add_video("a");
     // With the player shown, switching rows keeps the videos selected, so
     // only the rebuild's own choice of the new row empties the selection.

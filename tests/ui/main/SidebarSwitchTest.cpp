@@ -348,6 +348,7 @@ TEST_F(SidebarSwitchTest, TheChosenRowIsSearchedAgainAndCountedInTheStatusLine)
     search_bar.SetVisible(true);
     window->state.search.UpdateSearch = true;   // as the start-up leaves it
     window->state.info_pane.InfoText1Text.clear();
+    row(kPlaylistA).thumbnail_sort_type = 6;   // its own order
 
     choose(kPlaylistA);
 
@@ -515,11 +516,12 @@ TEST_F(SidebarSwitchTest, TheSelectionStaysOnlyWhileThePlayerShowsAVideoOfTheLis
     auto& back = window->control_as<ui::AquaButton>("BackButton");
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.player << c.shared_video);
-        choose(kPlaylistA);
+        // The selected video (0) is in both rows.
+        choose(kLibrary);
         back.SetVisible(c.player);
         SharingStuff::state().SharedMovieObject = c.shared_video ? std::make_shared<model::MovieObject>() : nullptr;
         Variables::state().SelectedMovies = { 1 };
-        choose(kPlaylistB);
+        choose(kPlaylistA);
         EXPECT_EQ(Variables::state().SelectedMovies.empty(), !c.kept);
     }
 }

@@ -1,21 +1,34 @@
 #include "ui/main/MainWindow.h"
 
+#include "framework/runtime/Thread.h"
+#include "framework/runtime/bzTimer.h"
 #include "model/ModelState.h"
-#include "model/MovieDatabase.h"
-#include "model/SidebarServices.h"
+#include "ui/main/assets/StartAssets.h"
+#include "ui/main/layout/MainLayoutServices.h"
+#include "ui/main/listview/ColumnLayout.h"
 #include "ui/main/menus/ViewMenuMarks.h"
+#include "ui/toolkit/canvases/UpdateCanvas.h"
+#include "ui/toolkit/controls/NewScrollBar.h"
 #include "ui/toolkit/menus/CarbonMenuBar.h"
+#include "ui/toolkit/menus/CarbonMenuItem.h"
+#include "util/ApplicationHost.h"
 
 #include <tuple>
 #include <utility>
-#include <vector>
 
 namespace movarn::ui {
 
-void MainWindow::ChangeView(std::int32_t view_type, bool /*refresh*/)
+namespace {
+
+constexpr int kHiddenHelpTagTop = -100000;
+
+}
+
+void MainWindow::ChangeView(std::int32_t view_type, bool refresh)
 {
     Variables::State& globals = Variables::state();
-    state.browser.OldViewType = std::exchange(globals.ViewType, view_type);
+    auto& browser = state.browser;
+    browser.OldViewType = std::exchange(globals.ViewType, view_type);
     const std::pair<std::int32_t, bool> sorts[] = {
         { state.sort.ThumbnailSortType, state.sort.ThumbnailSortReversed },
         { state.sort.ListSortType, state.sort.ListSortReversed },
@@ -28,20 +41,63 @@ void MainWindow::ChangeView(std::int32_t view_type, bool /*refresh*/)
     set_view_as_marks(bar, view_type);
     UpdateSortMenus(globals.SortType);
     show_view_items_for(bar, view_type);
-    if (state.browser.CanUpdate || state.activity.LoadingPart1)
-        state.browser.ScaleScroll = "switch views! and change!";
 
-    // FIXME: later: the shown row sorted in the view's order and the player
-    // kept open; until then the row's videos show in their stored order,
-    // with the search applied again (which also renews the status line).
-    const std::int32_t shown = model::sidebar().listIndex();
-    const auto& rows = globals.MovieData;
-    std::vector<std::int32_t> videos;
-    if (shown >= 0 && static_cast<std::size_t>(shown) < rows.size())
-        videos = rows[static_cast<std::size_t>(shown)]->itemNums;
-    state.sort.SortedItemNums = videos;
-    state.search.SearchNames = std::move(videos);
-    GetNewSearch();
+    const bool changed = browser.OldViewType != globals.ViewType;
+    const bool player_shown = control_as<fw::Control>("BackButton").Visible();
+    if (changed) {
+        if (view_type == 1) {
+            control_as<UpdateCanvas>("HeaderCanvas").update();
+        } else {
+            for (int i = 0; i < kResizeHandleCount; ++i) {
+                control_as<fw::Control>("ResizeHeaderCanvas", i).SetLeft(kParkedHandle);
+                fw::yield();
+            }
+        }
+        auto& hover_timer = member_as<fw::bzTimer>("HelpTagTimer");
+        if ((view_type == 0 || view_type == 2) && !globals.ShowNames) {
+            hover_timer.set_mode(2);
+        } else {
+            hover_timer.set_mode(0);
+            auto& tag = control_as<fw::Control>("HelpTagRect");
+            tag.SetVisible(false);
+            tag.SetTop(kHiddenHelpTagTop);
+        }
+        layout_services().ClearDrawPictures();
+    }
+
+    if (changed || refresh) {
+        control_as<NewScrollBar>("ScrollBar4").set_visible(view_type == 1 && !player_shown);
+        const bool selection = !globals.SelectedMovies.empty();
+        if (!refresh) {
+            if (Variables::start_assets().Opening)
+                browser.ScaleScroll = "switch views! and change!";
+            else
+                browser.ScaleScroll = selection ? "scroll movie" : "switch views!";
+        } else if (browser.CanUpdate || state.activity.LoadingPart1) {
+            browser.ScaleScroll = "switch views! and change!";
+        } else {
+            browser.ScaleScroll = selection ? "scroll movie" : "nothing!";
+        }
+        control_as<fw::Control>("ViewCanvas").Invalidate();
+        SortMovieData(globals.SortType);
+        control_as<UpdateCanvas>("HeaderCanvas").update();
+        control_as<UpdateCanvas>("MainCanvas").poll();
+    }
+
+    if (player_shown && !refresh)
+        Variables::application_host().GoToList();
+}
+
+void MainWindow::MenuShowExtendedInfo()
+{
+    Variables::State& globals = Variables::state();
+    globals.ShowExtendedInfo = !globals.ShowExtendedInfo;
+    if (const auto& item = carbon_menu_bar().ViewShowExtendedInfo)
+        item->Setchecked(globals.ShowExtendedInfo);
+    if (globals.ViewType == 2) {
+        layout_services().ClearDrawPictures();
+        control_as<UpdateCanvas>("MainCanvas").poll();
+    }
 }
 
 }

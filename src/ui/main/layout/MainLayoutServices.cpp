@@ -2,6 +2,8 @@
 
 #include "framework/base/ProgramContext.h"
 #include "framework/gui/Picture.h"
+#include "model/MainWindowServices.h"
+#include "ui/main/listview/ColumnLayout.h"
 
 namespace movarn::ui {
 
@@ -14,6 +16,11 @@ std::optional<fw::Picture> MainLayoutServices::window_screenshot(int /*left*/, i
     int /*height*/)
 {
     return std::nullopt;
+}
+
+int MainLayoutServices::CalculateListBoxHeaderWidth()
+{
+    return total_column_width(model::main_window().ListBoxHeadings());
 }
 
 MainLayoutServices& layout_services()

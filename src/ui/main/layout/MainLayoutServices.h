@@ -22,8 +22,8 @@ public:
     virtual void InfoSwitchNow(bool /*renew_backdrop*/) { }
     // The info pane's backdrop at its current size, or none.
     [[nodiscard]] virtual std::optional<fw::Picture> GetInfoPane();
-    // The width of every list view column together.
-    [[nodiscard]] virtual int CalculateListBoxHeaderWidth() { return 0; }
+    // The width of the main window's visible list columns together.
+    [[nodiscard]] virtual int CalculateListBoxHeaderWidth();
 
     // The player's position slider and its picture.
     virtual void UpdateMovieSlider(bool /*redraw_time*/) { }

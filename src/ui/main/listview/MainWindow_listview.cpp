@@ -1,6 +1,7 @@
 #include "ui/main/MainWindow.h"
 
 #include "framework/gui/Graphics.h"
+#include "ui/main/listview/ColumnLayout.h"
 
 namespace movarn::ui {
 
@@ -24,17 +25,18 @@ bool MainWindow::HeaderCanvas_MouseDown(int /*x*/, int /*y*/)
 
 void MainWindow::HeaderCanvas_Paint(fw::Graphics& g)
 {
+    place_resize_handles();
     UpdateHeaderCanvas2(g, false);
 }
 
 void MainWindow::HeaderCanvas_MouseEnter()
 {
-    // FIXME: later
+    set_resize_handles_top(control_as<fw::Control>("HeaderCanvas").Top());
 }
 
 void MainWindow::HeaderCanvas_MouseExit()
 {
-    // FIXME: later
+    set_resize_handles_top(kParkedHandle);
 }
 
 }

@@ -53,7 +53,18 @@ void MainWindow::MenuBar1_Action(const std::shared_ptr<ui::CarbonMenuItem>& item
             MenuShowExtensions();
         else if (item == bar.ViewShowNotes)
             MenuShowNotes();
-        // FIXME: later: the list columns and the gallery's extended information.
+        else if (item == bar.ViewShowExtendedInfo)
+            MenuShowExtendedInfo();
+        // FIXME: later: the list columns.
+        return;
+    case C::view_thumbnails:
+        ChangeView(0, false);
+        return;
+    case C::view_list:
+        ChangeView(1, false);
+        return;
+    case C::view_gallery:
+        ChangeView(2, false);
         return;
     case C::bring_all_to_front:
         CarbonDeclares::BringAllWindowsToFront();
