@@ -381,10 +381,11 @@ TEST_F(BrowserStarsTest, TheListsStarsLieInTheVisibleRatingColumn)
     show_videos(3);
     Variables::state().ViewType = 1;
     auto& columns = window->state.list_view.ListBoxHeadings;
+    // Wider than the canvas, so the list scrolls sideways.
     columns = { model::ListBoxHeading(1, 200, true), model::ListBoxHeading(2, 70, false),
-        model::ListBoxHeading(3, 80, true), model::ListBoxHeading(4, 90, true) };
+        model::ListBoxHeading(3, 80, true), model::ListBoxHeading(4, 90, true), model::ListBoxHeading(5, 1000, true) };
     // The widths as given, whatever the kinds' limits.
-    for (const auto& [column, width] : { std::pair { 0, 200 }, { 1, 70 }, { 2, 80 }, { 3, 90 } })
+    for (const auto& [column, width] : { std::pair { 0, 200 }, { 1, 70 }, { 2, 80 }, { 3, 90 }, { 4, 1000 } })
         columns[static_cast<std::size_t>(column)].width = width;
     scroll_bar("ScrollBar4").SetMaximum(500);
     struct Case {
@@ -405,7 +406,7 @@ TEST_F(BrowserStarsTest, TheListsStarsLieInTheVisibleRatingColumn)
     EXPECT_FALSE(star_press(2, 230, 27));
     // Moved to the end, after "File Size": from 290, the strip from 295.
     columns[2].visible = true;
-    std::rotate(columns.begin() + 2, columns.begin() + 3, columns.end());
+    std::rotate(columns.begin() + 2, columns.begin() + 3, columns.begin() + 4);
     EXPECT_FALSE(star_press(2, 290, 27));
     EXPECT_TRUE(star_press(2, 296, 27));
     EXPECT_EQ(video(2).rating, 1);

@@ -1,6 +1,7 @@
 #include "BrowserInputFixture.h"
 
 #include "framework/runtime/bzTimer.h"
+#include "model/ListBoxHeading.h"
 #include "ui/main/sidebar/MainSidebar.h"
 #include "ui/toolkit/fields/FocusEditField.h"
 
@@ -124,6 +125,10 @@ TEST_F(BrowserRedrawTest, TheWheelOverTheScrollBarScrollsTheListSidewaysOnlyWhil
 {
     auto& vertical = scroll_bar("ScrollBar1");
     auto& horizontal = scroll_bar("ScrollBar4");
+    // Columns wider than the canvas, so the list scrolls sideways.
+    model::ListBoxHeading wide(1, 2000, true);
+    wide.width = 2000;
+    window->state.list_view.ListBoxHeadings = { wide };
     horizontal.SetMaximum(500);
     horizontal.SetLineStep(10);
     vertical.SetValue(100);
