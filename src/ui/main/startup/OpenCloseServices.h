@@ -25,8 +25,6 @@ public:
     // (Variables.dragReceiver1), each attached to the window.
     virtual void attach_drag_tracker(MainWindow& /*window*/) { }
     virtual void attach_drag_receiver(MainWindow& /*window*/) { }
-    // The file types the whole window accepts as drops, ";" between them.
-    virtual void accept_file_drops(MainWindow& /*window*/, std::string_view /*types*/) { }
     virtual void TestCheckForNewSW() { }
     virtual void UpdateSharingConnection() { }
     virtual void CopyPastaManager_Constructor() { }
