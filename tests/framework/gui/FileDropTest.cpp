@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,8 @@ struct DropCase {
     const char* what;
     DragData data;
     std::vector<std::string> paths;   // empty: the drag is refused and nothing is raised
+
+    friend void PrintTo(const DropCase& drop, std::ostream* out) { *out << drop.what; }
 };
 
 class FileDrop : public ::testing::TestWithParam<DropCase> { };
