@@ -66,8 +66,10 @@ public:
     }
     void update_progress() override
     {
+        const Moment start = std::chrono::steady_clock::now();
         const import::ImportSnapshot& batch = m_handlers.snapshot;
         import::update_progress(batch.import_num_imported, batch.import_num_files, batch.import_num_found);
+        longest_sheet_update = std::max(longest_sheet_update, milliseconds_between(start, std::chrono::steady_clock::now()));
     }
     void handle_file_error(const fw::FileReference& /*file*/, std::int32_t code, std::int32_t /*format*/) override
     {
@@ -86,8 +88,10 @@ public:
     }
     void update_import_window_file_name() override
     {
+        const Moment start = std::chrono::steady_clock::now();
         if (auto sheet = ui::ImportWindow::open_instance())
             sheet->update_file_name();
+        longest_sheet_update = std::max(longest_sheet_update, milliseconds_between(start, std::chrono::steady_clock::now()));
     }
 
     [[nodiscard]] bool running() const override { return m_manager.running(); }
@@ -103,6 +107,7 @@ public:
     std::optional<Moment> sheet_shown;
     std::optional<Moment> videos_shown;
     double applying_milliseconds { 0 };
+    double longest_sheet_update { 0 };
 
 private:
     import::ImportManager& m_manager;
@@ -203,9 +208,11 @@ TEST_F(DropFiguresTest, TwoHundredDroppedVideos)
     ASSERT_TRUE(host->sheet_shown);
     const std::size_t shown = Variables::state().MovieData.front()->itemMovs.size();
     std::printf("drop of %d videos: sheet after %.1f ms, videos shown after %.1f ms (%zu in the library), "
-                "longest event-loop stall %.1f ms; the drop's handler took %.1f ms, applying the results %.1f ms\n",
+                "longest event-loop stall %.1f ms; the drop's handler took %.1f ms, applying the results %.1f ms, "
+                "the longest update of the sheet %.1f ms\n",
         kVideos, milliseconds_between(dropped, *host->sheet_shown), milliseconds_between(dropped, *host->videos_shown),
-        shown, longest_stall, milliseconds_between(dropped, handled), host->applying_milliseconds);
+        shown, longest_stall, milliseconds_between(dropped, handled), host->applying_milliseconds,
+        host->longest_sheet_update);
     EXPECT_EQ(shown, static_cast<std::size_t>(kVideos)) << host->failures.size() << " failed, the first with "
                                                         << (host->failures.empty() ? 0 : host->failures.front()) << "; files "
                                                         << host->snapshot().import_num_files << ", imported "

@@ -116,13 +116,6 @@ ImportWindow::ImportWindow(MainWindow& main)
     ProgressText->SetText("0 added, 0 errors");
 }
 
-ImportWindow::~ImportWindow()
-{
-    fw::ProgramContext& context = fw::program_context();
-    context.uninstall<import::ImportWindowServices>(this);
-    context.uninstall<StatusLineWindows>(this);
-}
-
 std::shared_ptr<ImportWindow> ImportWindow::instance(MainWindow& main)
 {
     if (auto open = open_instance())
@@ -200,39 +193,48 @@ void ImportWindow::fill_card()
     card.album_load_value.clear();
     card.author_load_value.clear();
     Variables::GenerateReflectionPic(fw::Picture());
-    if (!previous_file_name.empty()) {
-        std::string name;
-        std::optional<fw::FolderItem> thumbnails;
-        std::optional<fw::FolderItem> media;
-        if (previous_library_index < 1) {
-            name = previous_file_name;
-            const Variables::State& library = Variables::state();
-            const bool in_trash = import_engine().snapshot().import_source == kPastedFiles
-                && !library.MovieData.empty()
-                && Variables::GetCorrectIndex() == static_cast<std::int32_t>(library.MovieData.size()) - 1;
-            thumbnails = in_trash ? Variables::LibraryTrashFolder() : Variables::MovieLibraryFolder();
-            media = in_trash ? Variables::TrashFilesFolder(true) : Variables::MainFilesFolder(true);
-        } else if (const auto video
-                   = other_library_videos().video(previous_library_index - 1, previous_library_mov_index)) {
-            name = video->name;
-            thumbnails = video->thumbnails;
-            media = video->media;
-        }
-        if (thumbnails) {
-            if (const auto cover_file = thumbnails->TrueChild(name); cover_file && cover_file->Exists()) {
-                if (auto cover = fw::Picture::Open(*cover_file); cover.ok())
-                    Variables::GenerateReflectionPic(cover.value());
-            }
-        }
-        if (media) {
-            if (const auto file = media->TrueChild(name); file && file->Exists()) {
-                card.author_load_value = folder_line(*file);
-                card.album_load_value
-                    = main->GetSize(static_cast<double>(fw::PhysicalFileTotalLength(*file)) / 1024 / 1024);
-            }
-        }
+    // A file that cannot be looked at leaves its card with the name alone;
+    // the import goes on.
+    try {
+        if (!previous_file_name.empty())
+            fill_card_details(card, *main);
+    } catch (const std::exception&) {
     }
     main->control_as<fw::Control>("UnifiedMiddleOverlay").Invalidate();
+}
+
+void ImportWindow::fill_card_details(model::MovieObject& card, MainWindow& main)
+{
+    std::string name;
+    std::optional<fw::FolderItem> thumbnails;
+    std::optional<fw::FolderItem> media;
+    if (previous_library_index < 1) {
+        name = previous_file_name;
+        const Variables::State& library = Variables::state();
+        const bool in_trash = import_engine().snapshot().import_source == kPastedFiles
+            && !library.MovieData.empty()
+            && Variables::GetCorrectIndex() == static_cast<std::int32_t>(library.MovieData.size()) - 1;
+        thumbnails = in_trash ? Variables::LibraryTrashFolder() : Variables::MovieLibraryFolder();
+        media = in_trash ? Variables::TrashFilesFolder(true) : Variables::MainFilesFolder(true);
+    } else if (const auto video
+               = other_library_videos().video(previous_library_index - 1, previous_library_mov_index)) {
+        name = video->name;
+        thumbnails = video->thumbnails;
+        media = video->media;
+    }
+    if (thumbnails) {
+        if (const auto cover_file = thumbnails->TrueChild(name); cover_file && cover_file->Exists()) {
+            if (auto cover = fw::Picture::Open(*cover_file); cover.ok())
+                Variables::GenerateReflectionPic(cover.value());
+        }
+    }
+    if (media) {
+        if (const auto file = media->TrueChild(name); file && file->Exists()) {
+            card.author_load_value = folder_line(*file);
+            card.album_load_value
+                = main.GetSize(static_cast<double>(fw::PhysicalFileTotalLength(*file)) / 1024 / 1024);
+        }
+    }
 }
 
 void ImportWindow::show_looking_for_text()

@@ -13,6 +13,10 @@ namespace fw {
 class StaticText;
 }
 
+namespace movarn::model {
+class MovieObject;
+}
+
 namespace movarn::ui {
 
 class MainWindow;
@@ -23,11 +27,11 @@ class StaticText_truncator;
 // overlay panel shows it to the user (title, "Stop" and "Skip Video", the
 // status line in ImportText's colour and a card of the file reported
 // last). WindowManager's ImportWindow_open is set from its opening to its
-// closing; it answers the import results' progress lines while open.
+// closing; it answers the import results' progress lines and the status
+// line's colour while open (installed as it opens, taken out as it closes).
 class ImportWindow final : public fw::Window, public import::ImportWindowServices, public StatusLineWindows {
 public:
     explicit ImportWindow(MainWindow& main);
-    ~ImportWindow() override;
 
     // The open sheet over that main window, or a new one, opened now.
     static std::shared_ptr<ImportWindow> instance(MainWindow& main);
@@ -59,6 +63,9 @@ protected:
 
 private:
     void fill_card();
+    // The card's cover, folder line and size, for the file of the report
+    // before.
+    void fill_card_details(model::MovieObject& card, MainWindow& main);
     void show_looking_for_text();
     void set_status_line(const std::string& text);
     // "Skip Video" takes the Stop button's colour again.

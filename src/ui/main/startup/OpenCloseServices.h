@@ -49,7 +49,8 @@ public:
     virtual void SaveExportSettings() { }
 
     // Sheets: the named sheet's window made and opened (it presents itself
-    // in the overlay panel), and the Quick Look panel closed.
+    // in the overlay panel; the import progress sheet is the window's
+    // own), and the Quick Look panel closed.
     virtual void open_sheet_window(std::string_view /*name*/) { }
     virtual void close_quick_look() { }
 };
