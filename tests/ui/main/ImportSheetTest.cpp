@@ -10,6 +10,7 @@
 #include "library/LibraryClass.h"
 #include "model/ModelState.h"
 #include "model/MovieObject.h"
+#include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
 #include "ui/main/adding/ImportWindow.h"
 #include "ui/toolkit/Colors.h"
@@ -236,6 +237,18 @@ TEST_F(ImportSheetTest, ClosingHandsTheOverlayToItsCloseTimer)
     EXPECT_EQ(main->state.overlay.SheetCloseSource, 5);
     EXPECT_EQ(main->member_as<fw::Timer>("SheetCloseTimer").Mode(), fw::TimerMode::Multiple);
     EXPECT_FALSE(ui::ImportWindow::open_instance());
+}
+
+TEST_F(ImportSheetTest, TheOverlayFadesInWithTheSheetAndOutAfterIt)
+{
+    open_sheet();
+    let_time_pass(clock, 600);
+    EXPECT_EQ(main->state.overlay.OverlayOpacity, 255);
+    sheet->Close();
+    let_time_pass(clock, 1200);
+    EXPECT_EQ(main->state.overlay.OverlayOpacity, 0);
+    EXPECT_EQ(main->member_as<fw::Timer>("SheetCloseTimer").Mode(), fw::TimerMode::Off);
+    EXPECT_TRUE(main->noDialogsOpen());
 }
 
 TEST_F(ImportSheetTest, ClosingWhileCrashingTouchesNothing)

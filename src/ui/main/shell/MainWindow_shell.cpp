@@ -18,7 +18,7 @@ void MainWindow::ScrollTimer_Action()
 // the window again.
 void MainWindow::SheetCloseTimer_Action()
 {
-    if (state.overlay.OverlayOpacity == 255)
+    if (state.overlay.OverlayOpacity == 255 && state.overlay.OverlayFadingIn)
         HideOverlay();
     if (state.overlay.OverlayOpacity != 0)
         return;
