@@ -203,6 +203,8 @@ TEST_F(DropFiguresTest, TwoHundredDroppedVideos)
     const Moment handled = std::chrono::steady_clock::now();
     ASSERT_TRUE(run_loop_until([&] { return host->videos_shown.has_value(); }, std::chrono::minutes(10)));
     watch.SetMode(fw::TimerMode::Off);
+    // The pass that applied the results ended the wait.
+    longest_stall = std::max(longest_stall, milliseconds_between(last_pass, *host->videos_shown));
     longest_stall = std::max(longest_stall, milliseconds_between(dropped, handled));
 
     ASSERT_TRUE(host->sheet_shown);
