@@ -1,5 +1,10 @@
 #include "app/ImportBridge.h"
 
+#include "app/MainWindowAccess.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/adding/ImportWindow.h"
+#include "ui/toolkit/windows/WindowManager.h"
+
 #include "import/results/FileProblems.h"
 #include "import/results/ImportProgress.h"
 #include "import/results/ImportRun.h"
@@ -94,6 +99,74 @@ void ImportBridge::update_files_removed()
 {
     m_manager.importing_as = 1;
     m_manager.duplicates_file.reset();
+}
+
+namespace {
+
+ui::MainWindow* open_main_window()
+{
+    return dynamic_cast<ui::MainWindow*>(main_window_access().existing());
+}
+
+}
+
+bool ImportBridge::import_window_open() const
+{
+    return WindowManager::state().ImportWindow_open;
+}
+
+void ImportBridge::show_import_window()
+{
+    if (ui::MainWindow* main = open_main_window())
+        main->show_sheet("ImportWindow");
+}
+
+void ImportBridge::close_import_window()
+{
+    if (auto sheet = ui::ImportWindow::open_instance())
+        sheet->Close();
+}
+
+void ImportBridge::update_import_window_file_name()
+{
+    if (auto sheet = ui::ImportWindow::open_instance())
+        sheet->update_file_name();
+}
+
+void ImportBridge::focus_browser()
+{
+    if (ui::MainWindow* main = open_main_window())
+        main->state.activity.FocusOn = 1;
+}
+
+bool ImportBridge::running() const
+{
+    return m_manager.running();
+}
+
+void ImportBridge::import_items(const std::vector<fw::FolderItem>& items, std::int32_t source)
+{
+    m_manager.import_items(items, source);
+}
+
+void ImportBridge::import_item(const fw::FolderItem& item, std::int32_t source)
+{
+    m_manager.import_item(item, source);
+}
+
+void ImportBridge::run()
+{
+    m_manager.run();
+}
+
+void ImportBridge::import_cancel()
+{
+    m_manager.cancel();
+}
+
+void ImportBridge::import_skip()
+{
+    m_manager.skip();
 }
 
 }

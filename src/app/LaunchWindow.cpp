@@ -82,6 +82,8 @@ LaunchWindow::LaunchWindow()
     fw::ProgramContext& context = fw::program_context();
     context.install<import::ResultsCoordinator>(import_bridge);
     context.install<store::ImportServices>(running_imports);
+    context.install<ui::ImportEngine>(import_bridge);
+    context.install<ui::OverlayTasks>(import_bridge);
 }
 
 LaunchWindow::~LaunchWindow()
@@ -89,6 +91,8 @@ LaunchWindow::~LaunchWindow()
     fw::ProgramContext& context = fw::program_context();
     context.uninstall<import::ResultsCoordinator>(import_bridge.get());
     context.uninstall<store::ImportServices>(running_imports.get());
+    context.uninstall<ui::ImportEngine>(import_bridge.get());
+    context.uninstall<ui::OverlayTasks>(import_bridge.get());
 }
 
 void LaunchWindow::Event_Open()

@@ -163,6 +163,8 @@ struct State {
     // library can be used; set as the main window opens.
     double SharingMinimumVersion { 0 };
     bool MainWinOpen { false };   // loaded and not quitting
+    // The videos whose files a search for missing files looks for.
+    std::vector<std::shared_ptr<model::MovieObject>> finding_movies;
 };
 
 }

@@ -149,6 +149,18 @@ bool Control::Event_MouseWheel(int x, int y, int deltaX, int deltaY) { return Mo
 bool Control::Event_KeyDown(const std::string& key) { return KeyDown(key); }
 void Control::Event_GotFocus() { GotFocus(); }
 void Control::Event_LostFocus() { LostFocus(); }
+bool Control::Event_DropObject(const DragItem& item) { return DropObject(item); }
+
+void Control::AcceptFileDrop(std::string_view /*types*/)
+{
+    m_peer->accepts_file_drops = true;
+    m_peer->widget().setAcceptDrops(true);
+}
+
+bool Control::accepts_file_drops() const
+{
+    return m_peer->accepts_file_drops;
+}
 
 void Control::draw(backend::Painting&) { }
 void Control::double_clicked(int, int) { }

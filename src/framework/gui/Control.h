@@ -6,9 +6,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace fw {
 
+struct DragItem;
 class Graphics;
 class Window;
 
@@ -117,6 +119,14 @@ public:
     // corner at (x, y): wherever it stands, even moved out of its window.
     void DrawInto(Graphics& g, int x, int y) const;
 
+    // Lets files and folders dragged from other programs be dropped on the
+    // control; each drop raises DropObject with them. types names the kinds
+    // of file the program takes (";" between them); the desktop's drags
+    // name no kinds here, so every drag that holds a file is offered and
+    // the handler decides.
+    void AcceptFileDrop(std::string_view types);
+    [[nodiscard]] bool accepts_file_drops() const;
+
     Event<void()> Open;
     // The window is closing.
     Event<void()> Close;
@@ -132,6 +142,9 @@ public:
     Event<bool(const std::string& key)> KeyDown;
     Event<void()> GotFocus;
     Event<void()> LostFocus;
+    // Files were dropped; the answer tells the dragging program whether
+    // the drop was taken.
+    Event<bool(const DragItem& item)> DropObject;
 
 protected:
     explicit Control(std::unique_ptr<backend::ControlPeer> peer);
@@ -149,6 +162,7 @@ protected:
     virtual bool Event_KeyDown(const std::string& key);
     virtual void Event_GotFocus();
     virtual void Event_LostFocus();
+    virtual bool Event_DropObject(const DragItem& item);
 
 private:
     friend struct backend::ControlAccess;

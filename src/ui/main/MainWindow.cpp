@@ -10,6 +10,7 @@
 #include "ui/main/browser/WindowFinishingLayers.h"
 #include "ui/main/browser/WindowThumbnailGrid.h"
 #include "ui/main/layout/WindowLayoutServices.h"
+#include "ui/main/adding/MainWindowDialogs.h"
 #include "ui/toolkit/menus/CarbonMenuBar.h"
 
 namespace movarn::ui {
@@ -103,6 +104,8 @@ void MainWindow::install_services()
     fw::program_context().install<FinishingLayers>(m_finishing_layers);
     m_layout_services = std::make_shared<WindowLayoutServices>(*this);
     fw::program_context().install<MainLayoutServices>(m_layout_services);
+    m_dialogs = std::make_shared<MainWindowDialogs>(*this);
+    fw::program_context().install<dialogs::MainWindowServices>(m_dialogs);
 }
 
 void MainWindow::leave_services()
@@ -121,6 +124,7 @@ void MainWindow::leave_services()
     context.uninstall<ThumbnailGridStep>(m_thumbnail_grid.get());
     context.uninstall<FinishingLayers>(m_finishing_layers.get());
     context.uninstall<MainLayoutServices>(m_layout_services.get());
+    context.uninstall<dialogs::MainWindowServices>(m_dialogs.get());
 }
 
 void MainWindow::stop_members()

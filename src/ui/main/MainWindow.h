@@ -28,6 +28,7 @@
 #include <vector>
 
 namespace fw {
+struct DragItem;
 class FolderItem;
 class Graphics;
 class MoviePlayer;
@@ -40,6 +41,7 @@ namespace movarn::ui {
 class CarbonMenuItem;
 class FocusEditField;
 class ListViewStep;
+class MainWindowDialogs;
 class MainWindowResults;
 class GalleryStep;
 class ThumbnailGridStep;
@@ -306,6 +308,21 @@ public:
     void ThumbnailSocket_PageReceived(const std::string& url, std::int32_t httpStatus, const fw::InternetHeaders& headers, const std::string& content);
     void ThumbnailSocket_Error(std::int32_t code);
     bool OnlineField_KeyDown(const std::string& key);
+
+    // Files dropped on the window, Update Library and the search for
+    // missing files (adding/).
+    // The drop area around the window takes files dropped from other
+    // programs and hands them to DropItems, which answers true when it
+    // handed files to the import.
+    void take_file_drops();
+    bool DropItems(const fw::DragItem& item);
+    // True when a scan was started.
+    bool MenuUpdateLibrary();
+    // With true the library update (import source 3), with false the
+    // search for the videos of Variables.finding_movies (source 5).
+    void find_files(bool update);
+    // Whether a video of the library row came in with no import batch.
+    [[nodiscard]] bool SomeMoviesMissingImportNum();
 
     // Info pane display.
     void InfoSwitchTimer_Action();
@@ -924,6 +941,8 @@ private:
     std::shared_ptr<ThumbnailGridStep> m_thumbnail_grid;
     std::shared_ptr<FinishingLayers> m_finishing_layers;
     std::shared_ptr<MainLayoutServices> m_layout_services;
+    // What the message window's buttons ask of the window, installed while it exists.
+    std::shared_ptr<MainWindowDialogs> m_dialogs;
     // Last, so that the non-visual controls go first, before the state
     // their handlers use.
     std::deque<ControlEntry> m_controls;

@@ -8,6 +8,8 @@
 #include "support/gui/PopupWatcher.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
@@ -115,6 +117,30 @@ void GuiDriver::mouse_up(fw::Window& window, int x, int y)
     m_desktop.button_down = false;
     m_desktop.keys = {};
     QTest::mouseRelease(&handle_of(window), qt_button(m_held), Qt::KeyboardModifiers(), widget_point(window, x, y));
+}
+
+bool GuiDriver::drop(fw::Window& window, int x, int y, const std::vector<std::pair<std::string, std::string>>& data)
+{
+    (void)handle_of(window);
+    QWidget& top = widget_of(window);
+    const QPoint point = widget_point(window, x, y);
+    QWidget* target = top.childAt(point);
+    while (target && !target->acceptDrops())
+        target = target->parentWidget();
+    if (!target)
+        return false;
+    QMimeData mime;
+    for (const auto& [type, bytes] : data)
+        mime.setData(QString::fromStdString(type), QByteArray::fromStdString(bytes));
+    const QPoint local = target->mapFrom(&top, point);
+    constexpr Qt::DropActions offered = Qt::CopyAction | Qt::LinkAction;
+    QDragEnterEvent enter(local, offered, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent dropped(QPointF(local), offered, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+    return dropped.isAccepted();
 }
 
 void GuiDriver::click(fw::Window& window, int x, int y, MouseButton button, Modifiers keys)

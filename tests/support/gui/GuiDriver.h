@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fw {
@@ -81,6 +82,12 @@ public:
     void double_click(fw::Window& window, int x, int y);
     // Whole notches of the wheel; positive scrolls down (or right).
     void wheel(fw::Window& window, int x, int y, int notches_x, int notches_y);
+
+    // Drops what another program drags, its data as (MIME type, bytes) in
+    // order, at the point: the drag enters the control there that takes
+    // drops (or the nearest container that does), then drops. Answers
+    // whether the drop was taken; a drag the control refuses never drops.
+    bool drop(fw::Window& window, int x, int y, const std::vector<std::pair<std::string, std::string>>& data);
 
     // To the window's focused control, or the window when none has focus.
     void press_key(fw::Window& window, NamedKey key, Modifiers keys = {});

@@ -8,7 +8,10 @@
 #include "framework/gui/backend/QtConvert.h"
 #include "framework/gui/backend/WindowPeer.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
+#include <QMimeData>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -19,6 +22,28 @@ namespace {
 // How often a held press repeats MouseDrag while the mouse stands still.
 constexpr std::int64_t drag_repeat_milliseconds = 16;
 constexpr int wheel_notch = 120;
+
+// The files of a drag's file addresses (text/uri-list), in drag order, the
+// percent-encoded bytes of each path decoded as they are: a name need not
+// be UTF-8. Only addresses of this computer (no host, or "localhost") name
+// files here.
+std::vector<FolderItem> dragged_files(const QMimeData* data)
+{
+    std::vector<FolderItem> files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        if (const QString host = url.host(); !host.isEmpty() && host.compare("localhost", Qt::CaseInsensitive) != 0)
+            continue;
+        const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        if (!path.startsWith('/'))
+            continue;
+        files.emplace_back(path.toStdString());
+    }
+    return files;
+}
 
 void set_contextual_click(bool contextual)
 {
@@ -306,6 +331,30 @@ Control* control_of(const QWidget* widget)
 {
     const auto* link = dynamic_cast<const PeerLink*>(widget);
     return link && link->peer ? link->peer->owner : nullptr;
+}
+
+bool ControlPeer::file_drag_over(QDragMoveEvent& event)
+{
+    if (!owner || !accepts_file_drops || !shows() || dragged_files(event.mimeData()).empty())
+        return false;
+    event.acceptProposedAction();
+    return true;
+}
+
+bool ControlPeer::file_drop(QDropEvent& event)
+{
+    if (!owner || !accepts_file_drops || !shows())
+        return false;
+    const DragItem item { dragged_files(event.mimeData()) };
+    if (item.files.empty())
+        return false;
+    bool taken = false;
+    dispatch([&] { taken = ControlAccess::drop_object(*owner, item); });
+    if (taken)
+        event.acceptProposedAction();
+    else
+        event.ignore();
+    return true;
 }
 
 }

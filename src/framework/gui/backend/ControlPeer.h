@@ -1,8 +1,12 @@
 #pragma once
 
 #include "framework/gui/Control.h"
+#include "framework/gui/DragItem.h"
 #include "framework/runtime/Timer.h"
 
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -60,6 +64,8 @@ public:
     // Set by the kinds of control that draw themselves (canvas, label,
     // rectangle); the others leave drawing to their widget.
     bool draws_itself { false };
+    // Set by AcceptFileDrop.
+    bool accepts_file_drops { false };
 
     // Whether the control shows: it and its parents are visible and on the
     // current page of the page panel above them.
@@ -92,6 +98,10 @@ public:
     void focus_in();
     void focus_out();
     void paint_event(QWidget& widget);
+    // A drag over the control: taken when the control takes file drops
+    // and the drag holds a file; the drop then raises DropObject.
+    bool file_drag_over(QDragMoveEvent& event);
+    bool file_drop(QDropEvent& event);
 
 private:
     void start_drag_repeat();
@@ -175,6 +185,21 @@ protected:
         if (peer)
             peer->focus_out();
     }
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        if (!peer || !peer->file_drag_over(*event))
+            Base::dragEnterEvent(event);
+    }
+    void dragMoveEvent(QDragMoveEvent* event) override
+    {
+        if (!peer || !peer->file_drag_over(*event))
+            Base::dragMoveEvent(event);
+    }
+    void dropEvent(QDropEvent* event) override
+    {
+        if (!peer || !peer->file_drop(*event))
+            Base::dropEvent(event);
+    }
     void paintEvent(QPaintEvent* event) override
     {
         if (peer && peer->draws_itself)
@@ -244,6 +269,7 @@ struct ControlAccess {
     static bool key_down(Control& c, const std::string& key) { return c.Event_KeyDown(key); }
     static void got_focus(Control& c) { c.Event_GotFocus(); }
     static void lost_focus(Control& c) { c.Event_LostFocus(); }
+    static bool drop_object(Control& c, const DragItem& item) { return c.Event_DropObject(item); }
     static void draw(Control& c, Painting& painting) { c.draw(painting); }
     static void double_clicked(Control& c, int x, int y) { c.double_clicked(x, y); }
 };

@@ -87,6 +87,10 @@ void MainWindow::MenuBar1_Action(const std::shared_ptr<ui::CarbonMenuItem>& item
     case C::show_sidebar:
         MenuShowSidebar();
         return;
+    case C::scan_disk:
+    case C::update_smart_library:
+        (void)MenuUpdateLibrary();
+        return;
     default:
         // FIXME: later: the commands whose actions belong to later parts of
         // the window (adding, removing, the player, ratings,

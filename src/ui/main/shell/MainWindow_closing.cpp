@@ -5,6 +5,7 @@
 #include "sharing/MovieDownloader.h"
 #include "store/ImportServices.h"
 #include "store/Settings.h"
+#include "ui/main/adding/ImportWindow.h"
 #include "ui/main/startup/OpenCloseServices.h"
 #include "ui/toolkit/windows/WindowManager.h"
 #include "util/ApplicationHost.h"
@@ -138,7 +139,11 @@ void MainWindow::show_sheet(std::string_view name, bool force)
     }
     constexpr std::array<std::string_view, 4> sheets { "AddWebMovieWindow", "ImportWindow", "ExportWindow", "PasswordWindow" };
     for (const std::string_view sheet : sheets) {
-        if (name == sheet)
+        if (name != sheet)
+            continue;
+        if (sheet == "ImportWindow")
+            (void)ImportWindow::instance(*this);
+        else
             open_close_services().open_sheet_window(sheet);
     }
     open_close_services().close_quick_look();

@@ -2,6 +2,8 @@
 
 #include "framework/gui/Graphics.h"
 #include "framework/gui/Picture.h"
+#include "framework/runtime/Timer.h"
+#include "ui/toolkit/menus/CarbonMenuBar.h"
 
 namespace movarn::ui {
 
@@ -12,9 +14,19 @@ void MainWindow::ScrollTimer_Action()
     // FIXME: later
 }
 
+// A closed sheet's overlay fades out; once it is gone the menu bar serves
+// the window again.
 void MainWindow::SheetCloseTimer_Action()
 {
-    // FIXME: later
+    if (state.overlay.OverlayOpacity == 255 && state.overlay.OverlayFadingIn)
+        HideOverlay();
+    if (state.overlay.OverlayOpacity != 0)
+        return;
+    member_as<fw::Timer>("SheetCloseTimer").SetMode(fw::TimerMode::Off);
+    carbon_menu_bar().setDelegate(MenuBar1());
+    // FIXME: later: after a search for missing files (SheetCloseSource 5),
+    // the file report of the videos still missing or the "found files"
+    // message.
 }
 
 bool MainWindow::UnifiedBottomOverlay_MouseDown(int /*x*/, int /*y*/)

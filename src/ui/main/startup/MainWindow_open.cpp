@@ -27,11 +27,6 @@ constexpr int kParkedTop = -1000000;
 constexpr int kHiddenHelpTagTop = -100000;
 constexpr double kSharingMinimumVersion = 6.0;
 
-// The file types the whole window takes as drops, in this order.
-constexpr std::string_view kDropFileTypes =
-    "Digital Video File;folder;AVI Movie;MPEG Movie;MPEG-4 Movie;QuickTime Movie;Alias;Flash Video;"
-    "3GPP Movie;3GPP2 Movie;Windows Media File;Matroska;Ogg Theora;AVCHD;WebM;DVD Video";
-
 bool holds_no_video(const std::shared_ptr<model::MovieDatabase>& row)
 {
     return !row || row->itemNums.empty();
@@ -94,7 +89,7 @@ void MainWindow::Event_Open()
     open_window_services();
     if (!state.activity.PrefsExist)
         SavePreferences();
-    open_close_services().accept_file_drops(*this, kDropFileTypes);
+    take_file_drops();
     if (Variables::state().ViewType != 1)
         UpdateBigSmallCanvas();
     Variables::state().MainWindow_launched = true;

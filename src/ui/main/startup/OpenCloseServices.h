@@ -25,8 +25,6 @@ public:
     // (Variables.dragReceiver1), each attached to the window.
     virtual void attach_drag_tracker(MainWindow& /*window*/) { }
     virtual void attach_drag_receiver(MainWindow& /*window*/) { }
-    // The file types the whole window accepts as drops, ";" between them.
-    virtual void accept_file_drops(MainWindow& /*window*/, std::string_view /*types*/) { }
     virtual void TestCheckForNewSW() { }
     virtual void UpdateSharingConnection() { }
     virtual void CopyPastaManager_Constructor() { }
@@ -51,7 +49,8 @@ public:
     virtual void SaveExportSettings() { }
 
     // Sheets: the named sheet's window made and opened (it presents itself
-    // in the overlay panel), and the Quick Look panel closed.
+    // in the overlay panel; the import progress sheet is the window's
+    // own), and the Quick Look panel closed.
     virtual void open_sheet_window(std::string_view /*name*/) { }
     virtual void close_quick_look() { }
 };
