@@ -9,6 +9,7 @@
 #include "framework/base/ProgramContext.h"
 #include "model/MediaFolderServices.h"
 #include "model/SidebarArtwork.h"
+#include "platform/OpenPanelDialogs.h"
 #include "store/MessageServices.h"
 #include "store/library_store/LibraryFolders.h"
 #include "ui/artwork/CatalogueSidebarArtwork.h"
@@ -32,6 +33,7 @@ void register_services(App& app)
     context.install<model::SidebarArtwork>(std::make_shared<artwork::CatalogueSidebarArtwork>());
     context.install<store::MessageServices>(std::make_shared<dialogs::ErrorWindowMessages>());
     context.install<ui::CarbonDeclaresServices>(std::make_shared<PlatformCarbonDeclares>());
+    context.install<store::OpenPanelServices>(std::make_shared<platform::OpenPanelDialogs>());
     context.install<MainWindowAccess>(std::make_shared<ProgramMainWindow>());
     context.install<ui::OpenCloseServices>(std::make_shared<StartupOpenCloseServices>());
     // The menu bar is the toolkit's state in the context, which keeps it.

@@ -235,6 +235,12 @@ std::optional<FolderItem> FileDialog::CurrentFolder() const
     return FolderItem(m_widget->directory().absolutePath().toStdString());
 }
 
+void FileDialog::GoTo(const FolderItem& folder)
+{
+    if (m_widget && folder.Directory())
+        m_widget->setDirectory(QString::fromStdString(folder.NativePath()));
+}
+
 bool FileDialog::Listed() const
 {
     return m_widget && m_widget->listed();

@@ -60,6 +60,8 @@ public:
     [[nodiscard]] bool IsOpen() const;
     // The folder the dialog shows.
     [[nodiscard]] std::optional<FolderItem> CurrentFolder() const;
+    // Shows another folder, as the user's typing of its path does.
+    void GoTo(const FolderItem& folder);
     // Whether every item of the current folder has been listed yet (the
     // listing is read in the background).
     [[nodiscard]] bool Listed() const;
