@@ -82,6 +82,8 @@ LaunchWindow::LaunchWindow()
     fw::ProgramContext& context = fw::program_context();
     context.install<import::ResultsCoordinator>(import_bridge);
     context.install<store::ImportServices>(running_imports);
+    adding_imports = std::make_shared<LaunchAddingImports>(ImportManager1);
+    context.install<ui::AddingImports>(adding_imports);
 }
 
 LaunchWindow::~LaunchWindow()
@@ -89,6 +91,7 @@ LaunchWindow::~LaunchWindow()
     fw::ProgramContext& context = fw::program_context();
     context.uninstall<import::ResultsCoordinator>(import_bridge.get());
     context.uninstall<store::ImportServices>(running_imports.get());
+    context.uninstall<ui::AddingImports>(adding_imports.get());
 }
 
 void LaunchWindow::Event_Open()

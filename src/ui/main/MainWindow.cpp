@@ -5,6 +5,7 @@
 #include "framework/runtime/Timer.h"
 #include "framework/runtime/bzTimer.h"
 #include "ui/main/MainWindowResults.h"
+#include "ui/main/adding/DialogsMainWindow.h"
 #include "ui/toolkit/menus/CarbonMenuBar.h"
 
 namespace movarn::ui {
@@ -88,6 +89,8 @@ void MainWindow::install_services()
     install_unowned<Variables::FrontRowSceneHost>(*this);
     m_results = std::make_shared<MainWindowResults>(*this);
     fw::program_context().install<import::ResultsMainWindow>(m_results);
+    m_dialogs_services = std::make_shared<DialogsMainWindow>(*this);
+    fw::program_context().install<dialogs::MainWindowServices>(m_dialogs_services);
 }
 
 void MainWindow::leave_services()
@@ -101,6 +104,7 @@ void MainWindow::leave_services()
     context.uninstall<MenuBarWindows>(this);
     context.uninstall<Variables::FrontRowSceneHost>(this);
     context.uninstall<import::ResultsMainWindow>(m_results.get());
+    context.uninstall<dialogs::MainWindowServices>(m_dialogs_services.get());
 }
 
 void MainWindow::stop_members()

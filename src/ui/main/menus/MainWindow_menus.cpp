@@ -76,6 +76,9 @@ void MainWindow::MenuBar1_Action(const std::shared_ptr<ui::CarbonMenuItem>& item
     case C::show_sidebar:
         MenuShowSidebar();
         return;
+    case C::add_movie:
+        ImportNewMovie();
+        return;
     default:
         // FIXME: later: the commands whose actions belong to later parts of
         // the window (adding, removing, the player, ratings,
