@@ -3,15 +3,21 @@
 #include "framework/gui/backend/PictureBackend.h"
 #include "framework/runtime/ExceptionGuard.h"
 
+#include <QCollator>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
 #include <QSet>
 #include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QTreeView>
 
 namespace fw::backend {
 
@@ -38,6 +44,19 @@ public:
         return flags;
     }
 
+    // Folders first, then names in the desktop's order, letter case ignored
+    // and numbers by value, as the file system model sorts them itself.
+    [[nodiscard]] bool lessThan(const QModelIndex& left, const QModelIndex& right) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!files || left.column() != 0)
+            return QSortFilterProxyModel::lessThan(left, right);
+        const bool left_folder = files->isDir(left);
+        if (left_folder != files->isDir(right))
+            return left_folder;
+        return m_collator.compare(files->fileName(left), files->fileName(right)) < 0;
+    }
+
     [[nodiscard]] bool enabled(const QModelIndex& source) const
     {
         if (!m_owner.item_enabled)
@@ -55,6 +74,15 @@ public:
 
 private:
     const FileDialog& m_owner;
+    QCollator m_collator { collator() };
+
+    static QCollator collator()
+    {
+        QCollator made;
+        made.setCaseSensitivity(Qt::CaseInsensitive);
+        made.setNumericMode(true);
+        return made;
+    }
 };
 
 }
@@ -73,6 +101,14 @@ public:
             connect(files, &QFileSystemModel::directoryLoaded, this,
                 [this](const QString& path) { m_loaded.insert(QDir(path).absolutePath()); });
         }
+        resize(kWidth, kHeight);
+        arrange_views();
+        // The dialog names its button after what a selected folder would
+        // do without the custom accept (enter it); the label stays ours.
+        if (QListView* view = list_view()) {
+            connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { keep_action_label(); },
+                Qt::QueuedConnection);
+        }
         m_prompt = new QLabel(this);
         m_prompt->setWordWrap(true);
         m_prompt->hide();
@@ -85,7 +121,8 @@ public:
         const FileDialog& o = m_owner;
         setWindowTitle(o.title.empty() ? QStringLiteral("Open") : to_q(o.title));
         setFileMode(o.multiple_selection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-        setLabelText(QFileDialog::Accept, o.action_label.empty() ? QStringLiteral("&Open") : to_q(o.action_label));
+        m_action_label = o.action_label.empty() ? QStringLiteral("&Open") : to_q(o.action_label);
+        setLabelText(QFileDialog::Accept, m_action_label);
         setLabelText(QFileDialog::Reject, o.cancel_label.empty() ? QStringLiteral("Cancel") : to_q(o.cancel_label));
         setOption(QFileDialog::DontResolveSymlinks, !o.resolve_links);
         QDir::Filters filters = QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot;
@@ -94,9 +131,35 @@ public:
         setFilter(filters);
         m_prompt->setText(to_q(o.prompt));
         m_prompt->setVisible(!o.prompt.empty());
+        keep_action_label();
         if (o.initial_folder && o.initial_folder->Directory())
             setDirectory(to_q(o.initial_folder->NativePath()));
         m_proxy->invalidate();
+    }
+
+    void keep_action_label()
+    {
+        if (auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
+            if (QPushButton* action = buttons->button(QDialogButtonBox::Open)) {
+                action->setText(m_action_label);
+                action->setMinimumWidth(action->sizeHint().width());
+            }
+        }
+    }
+
+    // Names take the room the details leave; the places list is wide
+    // enough for its names.
+    void arrange_views()
+    {
+        if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            QHeaderView* header = details->header();
+            header->setStretchLastSection(false);
+            header->setSectionResizeMode(0, QHeaderView::Stretch);
+            for (int column = 1; column < header->count(); ++column)
+                header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
+        if (auto* splitter = findChild<QSplitter*>(QStringLiteral("splitter")))
+            splitter->setSizes({ kPlacesWidth, kWidth - kPlacesWidth });
     }
 
     [[nodiscard]] QFileSystemModel* file_system_model() const { return qobject_cast<QFileSystemModel*>(m_proxy->sourceModel()); }
@@ -188,7 +251,11 @@ public:
 
 private:
     FileDialog& m_owner;
+    static constexpr int kWidth = 760;
+    static constexpr int kHeight = 480;
+    static constexpr int kPlacesWidth = 170;
     EnabledItemsProxy* m_proxy { nullptr };
+    QString m_action_label;
     QLabel* m_prompt { nullptr };
     // The folders whose listing has been read.
     QSet<QString> m_loaded;

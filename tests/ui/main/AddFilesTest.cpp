@@ -336,3 +336,38 @@ TEST_F(AddFilesTest, ChoosingAddFilesInTheAddMenuRunsTheCommand)
 }
 
 }
+
+namespace movarn::test {
+
+TEST_F(AddFilesTest, PictureOfThePanelWithFilesAndFoldersSelected)
+{
+    add_videos(3);
+    open_window();
+    folder("Holiday 2024");
+    folder("Projects");
+    const fw::FolderItem beach = video("Beach Walk.mov", 60'000, 'b');
+    const fw::FolderItem birthday = video("Birthday Party.mp4", 60'000, 'p');
+    video("Concert.mkv", 60'000, 'c');
+    video("tiny preview.mov", 2'000, 't');
+    video("notes.txt", 30'000, 'n');
+    video("cover.jpg", 30'000, 'j');
+    const fw::FolderItem known = video("Harbour.mov", 50'000, 'h');
+    imports->after_preparing = [&](import::ImportFilter& filter) {
+        filter.files_list->add_hash(Core_Carbon::FSRef_file_hash(fw::FileReference::of(known), 50'000));
+    };
+    std::vector<fw::FileDialogEntry> shown;
+    on_next_file_dialog([&](fw::FileDialog& dialog) {
+        EXPECT_TRUE(dialog.Select({ *movies.Child("Holiday 2024"), beach, birthday }));
+        run_pending();
+        shown = dialog.Entries();
+        save_screenshot(dialog.Capture(), "open_panel");
+        dialog.Cancel();
+    });
+    main->ImportNewMovie();
+    for (const char* greyed : { "tiny preview.mov", "notes.txt", "cover.jpg", "Harbour.mov" })
+        EXPECT_FALSE(enabled_in(shown, greyed)) << greyed;
+    for (const char* enabled : { "Holiday 2024", "Projects", "Beach Walk.mov", "Birthday Party.mp4", "Concert.mkv" })
+        EXPECT_TRUE(enabled_in(shown, enabled)) << enabled;
+}
+
+}
