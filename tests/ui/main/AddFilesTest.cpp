@@ -6,6 +6,7 @@
 #include "import/filter/ImportFilter.h"
 #include "import/filter/ImportSource.h"
 #include "library/FileFilter.h"
+#include "library/FilterRules.h"
 #include "library/LibraryClass.h"
 #include "model/FileLocation.h"
 #include "model/ModelState.h"
@@ -271,6 +272,33 @@ TEST_F(AddFilesTest, ThePanelGreysWhatTheImportWouldNotAdd)
     EXPECT_EQ(cached_after_first_look, 4u) << "the panel's own refusals and the fingerprinted files are remembered";
     EXPECT_FALSE(enabled_in(other_videos, "theirs.mov")) << "in another library's media folder";
     EXPECT_TRUE(enabled_in(deeper, "deep.mov")) << "deeper files are left to the filter";
+}
+
+TEST_F(AddFilesTest, TheLibrarysRulesGreyNoFileThatTheImportWouldTake)
+{
+    open_window();
+    auto& library = *Variables::state().LibraryCurrent;
+    library.update = library::watch_mode::rule;
+    library.file_filter = std::make_shared<library::FileFilter>();
+    library.file_filter->enable_rules = true;
+    library.file_filter->smartAny = 2;
+    model::SmartDataClass rule;
+    rule.act = library::rule_attribute::name;
+    rule.crit = library::rule_comparison::does_not_contain;
+    rule.dat = "Refused";
+    library.file_filter->smartClass.push_back(rule);
+    const fw::FolderItem refused = video("Refused Clip.mov", 30'000);
+    bool update_would_refuse = false;
+    std::vector<fw::FileDialogEntry> shown;
+    on_next_file_dialog([&](fw::FileDialog& dialog) {
+        shown = dialog.Entries();
+        import::FileFilterFacts facts = import::FileFilterFacts::of_file(refused);
+        update_would_refuse = !imports->filter.FileGoodForFileFilter(facts, import::import_source::library_update);
+        dialog.Cancel();
+    });
+    main->ImportNewMovie();
+    ASSERT_TRUE(update_would_refuse) << "the rules refuse it in a library update";
+    EXPECT_TRUE(enabled_in(shown, "Refused Clip.mov")) << "Add Files imports it whatever the rules say";
 }
 
 TEST_F(AddFilesTest, TheFileMenuAndTheMessageWindowReachTheCommand)
