@@ -1,6 +1,8 @@
 #include "framework/gui/FileDialog.h"
 
+#include "framework/base/Exceptions.h"
 #include "framework/gui/backend/PictureBackend.h"
+#include "framework/runtime/Thread.h"
 #include "framework/runtime/ExceptionGuard.h"
 
 #include <QCollator>
@@ -275,6 +277,9 @@ FileDialog::~FileDialog()
 
 std::vector<FolderItem> FileDialog::ShowModal()
 {
+    // A thread may not run a nested event loop.
+    if (in_thread())
+        throw RuntimeException(0, "a file dialog opens on the main context only");
     Open();
     m_widget->exec();
     return m_results;

@@ -52,7 +52,8 @@ public:
     std::function<bool(const FolderItem& item)> item_enabled;
 
     // Shows the dialog and waits until the user ends it; answers the chosen
-    // items in the order they were selected, none when cancelled.
+    // items in the order they were selected, none when cancelled. On the
+    // main context only (fw::RuntimeException in a thread).
     std::vector<FolderItem> ShowModal();
 
     // ShowModal's parts, for a caller that does not wait for the user.

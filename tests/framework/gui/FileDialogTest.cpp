@@ -1,5 +1,8 @@
 #include "framework/gui/FileDialog.h"
 
+#include "framework/base/Exceptions.h"
+#include "framework/runtime/Thread.h"
+
 #include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
 #include "support/gui/FileDialogDriver.h"
@@ -129,4 +132,22 @@ TEST(FileDialog, SingleSelectionChoosesOneItem)
     dialog.Select({ f.dir.child("a.mov"), f.dir.child("b.mov") });
     dialog.Accept();
     EXPECT_EQ(dialog.Results().size(), 1u);
+}
+
+TEST(FileDialog, AThreadCannotShowIt)
+{
+    fw::FileDialog dialog;
+    fw::Thread thread;
+    bool refused = false;
+    thread.RunEvent = [&] {
+        try {
+            dialog.ShowModal();
+        } catch (const fw::RuntimeException&) {
+            refused = true;
+        }
+    };
+    thread.Run();
+    ASSERT_TRUE(run_loop_until([&] { return thread.State() == fw::ThreadState::NotRunning; }));
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(dialog.IsOpen());
 }
