@@ -161,8 +161,6 @@ bool OpenPanel::built_in_rules(OpenPanelItem& item) const
 {
     if (item.is_folder)
         return !in_rejected_folder(item.item_ref.item());
-    if (item.is_package && allowPackageSelection)
-        return true;
     if (!allowFileSelection || accepted_extensions.empty())
         return false;
     return extension_accepted(item);

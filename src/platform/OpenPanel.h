@@ -27,7 +27,6 @@ struct OpenPanelItem {
     // A folder that can be entered. There are no bundles or packages on
     // this desktop: a folder named "x.app" or "x.pkg" is a folder.
     bool is_folder { false };
-    bool is_package { false };
     std::string file_name;
     // Characters of the extension the filter compared (2 to 4, without its
     // dot); 0 when it found none or did not look.
@@ -71,6 +70,7 @@ public:
     std::optional<fw::FolderItem> initialDirectory;
     // Folders that can be neither chosen nor entered, nor anything below them.
     std::vector<fw::FileReference> rejected_folders;
+    // Packages do not exist here; kept for the callers that set it.
     bool allowPackageSelection { false };
     bool allowHiddenFiles { false };
 
