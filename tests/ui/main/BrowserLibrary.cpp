@@ -3,6 +3,7 @@
 #include "framework/base/ProgramContext.h"
 #include "framework/gui/Color.h"
 #include "framework/gui/Graphics.h"
+#include "framework/locale/Locale.h"
 #include "library/FormatCode.h"
 #include "model/ModelState.h"
 #include "model/MovieDatabase.h"
@@ -16,6 +17,7 @@
 #include "ui/main/assets/StartAssets.h"
 #include "ui/main/sidebar/MainSidebar.h"
 #include "ui/toolkit/menus/CarbonMenuBar.h"
+#include "util/LocaleDateFormat.h"
 
 #include <algorithm>
 #include <array>
@@ -110,6 +112,10 @@ void BrowserLibraryTest::open_window(int width, int height)
 {
     ui::carbon_menu_bar().initialize();
     main = fw::make_window<ui::MainWindow>();
+    // The start-up's pictures and values: row heights, the stars', badges'
+    // and arrows' shapes; dates and times as an English system shows them.
+    main->BeginProgram();
+    Variables::read_locale_date_format(fw::Locale::named("en_US"));
     main->ControlNamed("UnifiedTopCanvas")->SetBounds(0, 0, 10, 33);
     main->ControlNamed("UnifiedTopOverlay")->SetBounds(0, 0, 10, 33);
     main->ControlNamed("UnifiedBottomCanvas")->SetBounds(0, 0, 10, 31);

@@ -53,8 +53,9 @@ protected:
     // The index in the library row of the video that has no thumbnail.
     static constexpr int kVideoWithoutThumbnail = 5;
 
-    // Makes the window at that size with its bars' fixed parts as the
-    // start-up leaves them, and shows the library row in it.
+    // Makes the window at that size with the start-up's pictures and its
+    // bars' fixed parts as the start-up leaves them, and shows the library
+    // row in it.
     void open_window(int width = 1000, int height = 600);
     // Shows the library row again, after videos were added.
     void show_library_row();
