@@ -10,6 +10,7 @@
 #include "framework/base/ProgramContext.h"
 #include "model/MediaFolderServices.h"
 #include "model/SidebarArtwork.h"
+#include "platform/OpenPanelDialogs.h"
 #include "store/MessageServices.h"
 #include "store/PictureServices.h"
 #include "store/library_store/LibraryFolders.h"
@@ -36,6 +37,7 @@ void register_services(App& app)
     // The PNG thumbnails of older video records.
     context.install<store::PictureServices>(std::make_shared<drawing::PictureDecoding>());
     context.install<ui::CarbonDeclaresServices>(std::make_shared<PlatformCarbonDeclares>());
+    context.install<store::OpenPanelServices>(std::make_shared<platform::OpenPanelDialogs>());
     context.install<MainWindowAccess>(std::make_shared<ProgramMainWindow>());
     context.install<ui::OpenCloseServices>(std::make_shared<StartupOpenCloseServices>());
     // The menu bar is the toolkit's state in the context, which keeps it.

@@ -19,3 +19,12 @@ State& state()
 }
 
 }
+
+namespace movarn::platform {
+
+OpenPanelRegistry& open_panel_registry()
+{
+    return fw::program_context().state<PlatformState>().panels;
+}
+
+}

@@ -36,6 +36,10 @@ class Picture;
 using InternetHeaders = std::vector<std::pair<std::string, std::string>>;
 }
 
+namespace movarn::platform {
+struct OpenPanelItem;
+}
+
 namespace movarn::ui {
 
 class CarbonMenuItem;
@@ -47,6 +51,7 @@ class GalleryStep;
 class ThumbnailGridStep;
 class FinishingLayers;
 class MainLayoutServices;
+class DialogsMainWindow;
 struct FakeComboBox_MenuItem;
 
 // The program's one main window. It builds itself in its constructor: the
@@ -299,9 +304,15 @@ public:
     void cancel_column_resize();
 
     // Adding videos and online addresses.
-    bool OpenPanel1_AcceptFSRef(const fw::FolderItem& item);
+    // The Add Files to Library command: the open panel, then an import of
+    // what was chosen.
+    void ImportNewMovie();
+    // The panel's test of each item it lists (cacheable: the panel may
+    // keep the answer).
+    bool OpenPanel1_AcceptFSRef(const platform::OpenPanelItem& item, bool& cacheable);
     void AddCanvas_Open();
     void AddCanvas_Scrub();
+    [[nodiscard]] bool add_menu_offers_playlist_from_selection() const;
     void UpdateLibraryCanvas_Action();
     void URLSocket1_Error(std::int32_t code);
     void URLSocket1_PageReceived(const std::string& url, std::int32_t httpStatus, const fw::InternetHeaders& headers, const std::string& content);
@@ -943,6 +954,7 @@ private:
     std::shared_ptr<MainLayoutServices> m_layout_services;
     // What the message window's buttons ask of the window, installed while it exists.
     std::shared_ptr<MainWindowDialogs> m_dialogs;
+    std::shared_ptr<DialogsMainWindow> m_dialogs_services;
     // Last, so that the non-visual controls go first, before the state
     // their handlers use.
     std::deque<ControlEntry> m_controls;

@@ -1,27 +1,10 @@
 #include "ui/main/MainWindow.h"
 
-#include "framework/files/FolderItem.h"
 #include "framework/net/HTTPSocket.h"
 
 namespace movarn::ui {
 
 // Adding videos and online addresses: the handlers of the controls that belong to it.
-
-bool MainWindow::OpenPanel1_AcceptFSRef(const fw::FolderItem& /*item*/)
-{
-    // FIXME: later
-    return false;
-}
-
-void MainWindow::AddCanvas_Open()
-{
-    // FIXME: later
-}
-
-void MainWindow::AddCanvas_Scrub()
-{
-    // FIXME: later
-}
 
 void MainWindow::URLSocket1_Error(std::int32_t /*code*/)
 {

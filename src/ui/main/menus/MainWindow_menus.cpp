@@ -87,6 +87,9 @@ void MainWindow::MenuBar1_Action(const std::shared_ptr<ui::CarbonMenuItem>& item
     case C::show_sidebar:
         MenuShowSidebar();
         return;
+    case C::add_movie:
+        ImportNewMovie();
+        return;
     case C::scan_disk:
     case C::update_smart_library:
         (void)MenuUpdateLibrary();
