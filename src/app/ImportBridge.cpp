@@ -10,6 +10,7 @@
 #include "import/results/ImportRun.h"
 #include "import/results/ResultsState.h"
 #include "import/scanning/DuplicatesList.h"
+#include "library/LibraryClass.h"
 #include "model/ModelState.h"
 #include "ui/main/layout/MainLayoutServices.h"
 
@@ -142,6 +143,23 @@ void ImportBridge::focus_browser()
 bool ImportBridge::running() const
 {
     return m_manager.running();
+}
+
+void ImportBridge::prepare_file_filter()
+{
+    const auto& library = Variables::state().LibraryCurrent;
+    if (!library || !library->file_filter || m_manager.running())
+        return;
+    m_manager.filter.prepare_file_filter(m_manager.folder_processor->walk_filter);
+    m_filter_prepared = true;
+}
+
+void ImportBridge::close_file_filter()
+{
+    if (!m_filter_prepared)
+        return;
+    m_manager.filter.close_file_filter(m_manager.folder_processor->walk_filter);
+    m_filter_prepared = false;
 }
 
 void ImportBridge::import_items(const std::vector<fw::FolderItem>& items, std::int32_t source)

@@ -43,6 +43,9 @@ public:
     void focus_browser() override;
 
     [[nodiscard]] bool running() const override;
+    void prepare_file_filter() override;
+    void close_file_filter() override;
+    [[nodiscard]] import::ImportFilter* prepared_filter() override { return m_filter_prepared ? &m_manager.filter : nullptr; }
     void import_items(const std::vector<fw::FolderItem>& items, std::int32_t source) override;
     void import_item(const fw::FolderItem& item, std::int32_t source) override;
     void run() override;
@@ -66,6 +69,7 @@ private:
 
     import::ImportManager& m_manager;
     import::ImportEventHandlers m_handlers;
+    bool m_filter_prepared { false };
 };
 
 }

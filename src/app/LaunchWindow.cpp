@@ -84,8 +84,6 @@ LaunchWindow::LaunchWindow()
     context.install<store::ImportServices>(running_imports);
     context.install<ui::ImportEngine>(import_bridge);
     context.install<ui::OverlayTasks>(import_bridge);
-    adding_imports = std::make_shared<LaunchAddingImports>(ImportManager1);
-    context.install<ui::AddingImports>(adding_imports);
 }
 
 LaunchWindow::~LaunchWindow()
@@ -95,7 +93,6 @@ LaunchWindow::~LaunchWindow()
     context.uninstall<store::ImportServices>(running_imports.get());
     context.uninstall<ui::ImportEngine>(import_bridge.get());
     context.uninstall<ui::OverlayTasks>(import_bridge.get());
-    context.uninstall<ui::AddingImports>(adding_imports.get());
 }
 
 void LaunchWindow::Event_Open()

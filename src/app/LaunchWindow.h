@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/ImportBridge.h"
-#include "app/LaunchAddingImports.h"
 #include "framework/gui/Window.h"
 #include "framework/runtime/Timer.h"
 #include "import/coordinator/ImportManager.h"
@@ -45,7 +44,6 @@ private:
     fw::Timer LoadTimer;
     std::shared_ptr<ImportBridge> import_bridge;
     std::shared_ptr<import::RunningImports> running_imports;
-    std::shared_ptr<LaunchAddingImports> adding_imports;
 };
 
 // The start-up window: the open one, or a new one (whose opening runs now).

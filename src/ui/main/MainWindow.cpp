@@ -11,7 +11,6 @@
 #include "ui/main/browser/WindowThumbnailGrid.h"
 #include "ui/main/layout/WindowLayoutServices.h"
 #include "ui/main/adding/MainWindowDialogs.h"
-#include "ui/main/adding/DialogsMainWindow.h"
 #include "ui/toolkit/menus/CarbonMenuBar.h"
 
 namespace movarn::ui {
@@ -107,8 +106,6 @@ void MainWindow::install_services()
     fw::program_context().install<MainLayoutServices>(m_layout_services);
     m_dialogs = std::make_shared<MainWindowDialogs>(*this);
     fw::program_context().install<dialogs::MainWindowServices>(m_dialogs);
-    m_dialogs_services = std::make_shared<DialogsMainWindow>(*this);
-    fw::program_context().install<dialogs::MainWindowServices>(m_dialogs_services);
 }
 
 void MainWindow::leave_services()
@@ -128,7 +125,6 @@ void MainWindow::leave_services()
     context.uninstall<FinishingLayers>(m_finishing_layers.get());
     context.uninstall<MainLayoutServices>(m_layout_services.get());
     context.uninstall<dialogs::MainWindowServices>(m_dialogs.get());
-    context.uninstall<dialogs::MainWindowServices>(m_dialogs_services.get());
 }
 
 void MainWindow::stop_members()

@@ -51,7 +51,6 @@ class GalleryStep;
 class ThumbnailGridStep;
 class FinishingLayers;
 class MainLayoutServices;
-class DialogsMainWindow;
 struct FakeComboBox_MenuItem;
 
 // The program's one main window. It builds itself in its constructor: the
@@ -954,7 +953,6 @@ private:
     std::shared_ptr<MainLayoutServices> m_layout_services;
     // What the message window's buttons ask of the window, installed while it exists.
     std::shared_ptr<MainWindowDialogs> m_dialogs;
-    std::shared_ptr<DialogsMainWindow> m_dialogs_services;
     // Last, so that the non-visual controls go first, before the state
     // their handlers use.
     std::deque<ControlEntry> m_controls;

@@ -18,8 +18,8 @@
 #include "support/gui/GuiDriver.h"
 #include "ui/dialogs/MainWindowServices.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/adding/AddingImports.h"
 #include "ui/main/BrowserLibrary.h"
+#include "ui/main/adding/ImportEngine.h"
 #include "ui/main/sidebar/MainSidebar.h"
 #include "ui/toolkit/menus/CarbonMenuBar.h"
 
@@ -38,7 +38,7 @@ namespace {
 
 // The import coordinator as adding videos sees it: the library's filter is
 // really prepared; the requests are recorded.
-class FakeAddingImports final : public ui::AddingImports {
+class FakeImportEngine final : public ui::ImportEngine {
 public:
     [[nodiscard]] bool running() const override { return is_running; }
     void prepare_file_filter() override
@@ -97,7 +97,7 @@ class AddFilesTest : public BrowserLibraryTest {
 protected:
     AddFilesTest()
     {
-        fw::program_context().install<ui::AddingImports>(imports);
+        fw::program_context().install<ui::ImportEngine>(imports);
         const fw::FolderItem media = make_media_folder("Browser Library");
         auto& library = *Variables::state().LibraryCurrent;
         library.location = model::FileLocation(*media.Child("All Videos"));
@@ -123,7 +123,7 @@ protected:
     }
     [[nodiscard]] platform::OpenPanel& panel() const { return main->member_as<platform::OpenPanel>("OpenPanel1"); }
 
-    std::shared_ptr<FakeAddingImports> imports { std::make_shared<FakeAddingImports>() };
+    std::shared_ptr<FakeImportEngine> imports { std::make_shared<FakeImportEngine>() };
     fw::FolderItem movies { "/" };
 };
 

@@ -106,7 +106,12 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ImportSheetTitles,
         SheetCase { 4, 0, type::move_to_library, "Copying to Video Library", "Skip Video", "Looking for videos..." },
         SheetCase { 0, 0, type::move_to_library, "Moving to Video Library", "Skip Video", "Looking for videos..." },
         SheetCase { 1, 0, type::copy_to_library, "Copying to Video Library", "Skip Video", "Looking for videos..." },
-        SheetCase { 2, 0, type::keep_in_place, "Adding to Video Library", "Skip Video", "Looking for videos..." }));
+        SheetCase { 2, 0, type::keep_in_place, "Adding to Video Library", "Skip Video", "Looking for videos..." }),
+    // Names of their own, the same in every run, for ctest to find them by.
+    [](const ::testing::TestParamInfo<SheetCase>& info) {
+        return "source" + std::to_string(info.param.source) + "_finding" + std::to_string(info.param.finding)
+            + "_type" + std::to_string(info.param.library_type);
+    });
 
 TEST_F(ImportSheetTest, TheCardShowsTheFileOfThePreviousReportWithItsFolderAndSize)
 {

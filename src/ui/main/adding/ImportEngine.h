@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace movarn::import {
+class ImportFilter;
+}
+
 namespace movarn::ui {
 
 // The import coordinator as the main window and its progress sheet reach
@@ -17,6 +21,13 @@ public:
     virtual ~ImportEngine() = default;
 
     [[nodiscard]] virtual bool running() const { return false; }
+    // Readies the current library's file filter for a test of candidate
+    // files (prepared_filter), and lets it go.
+    virtual void prepare_file_filter() { }
+    virtual void close_file_filter() { }
+    // The filter between prepare_file_filter and close_file_filter; null
+    // otherwise, or when the library has none.
+    [[nodiscard]] virtual import::ImportFilter* prepared_filter() { return nullptr; }
     // Queue items for the next run under an import source (0 dropped
     // files, 3 a library update, 5 a search for missing files ...).
     virtual void import_items(const std::vector<fw::FolderItem>& /*items*/, std::int32_t /*source*/) { }

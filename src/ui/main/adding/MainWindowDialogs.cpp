@@ -4,6 +4,11 @@
 
 namespace movarn::ui {
 
+void MainWindowDialogs::ImportNewMovie()
+{
+    m_window.ImportNewMovie();
+}
+
 void MainWindowDialogs::find_files(bool update_scan)
 {
     m_window.find_files(update_scan);

@@ -12,6 +12,7 @@ class MainWindowDialogs final : public dialogs::MainWindowServices {
 public:
     explicit MainWindowDialogs(MainWindow& window) : m_window(window) { }
 
+    void ImportNewMovie() override;
     void find_files(bool update_scan) override;
     bool MenuUpdateLibrary() override;
 

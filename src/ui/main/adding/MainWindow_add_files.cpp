@@ -13,7 +13,7 @@
 #include "store/FileFilters.h"
 #include "store/MessageServices.h"
 #include "store/library_store/LibraryFolders.h"
-#include "ui/main/adding/AddingImports.h"
+#include "ui/main/adding/ImportEngine.h"
 #include "ui/main/adding/OpenPanelFileTest.h"
 #include "util/ApplicationHost.h"
 
@@ -62,7 +62,7 @@ void add_library_types(platform::OpenPanel& panel, const library::LibraryClass* 
 
 void MainWindow::ImportNewMovie()
 {
-    AddingImports& imports = adding_imports();
+    ImportEngine& imports = import_engine();
     if (imports.running()) {
         Variables::application_host().Beep();
         return;
@@ -116,7 +116,7 @@ void MainWindow::ImportNewMovie()
 
 bool MainWindow::OpenPanel1_AcceptFSRef(const platform::OpenPanelItem& item, bool& cacheable)
 {
-    return open_panel_file_test(item, cacheable, adding_imports().prepared_filter());
+    return open_panel_file_test(item, cacheable, import_engine().prepared_filter());
 }
 
 }

@@ -7,7 +7,7 @@
 #include "model/ModelState.h"
 #include "platform/OpenPanelDialogs.h"
 #include "store/OpenPanelServices.h"
-#include "ui/main/adding/AddingImports.h"
+#include "ui/main/adding/ImportEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ using movarn::test::AppFixture;
 TEST_F(AppFixture, AddingFilesReachesTheStartUpWindowsCoordinator)
 {
     import::ImportManager& manager = app::launch_window().ImportManager1;
-    ui::AddingImports& imports = ui::adding_imports();
+    ui::ImportEngine& imports = ui::import_engine();
     EXPECT_FALSE(imports.running());
     manager.SetMode(fw::TimerMode::Multiple);
     EXPECT_TRUE(imports.running());
