@@ -1,6 +1,5 @@
 #include "framework/text/Text.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include <unicode/normalizer2.h>
@@ -24,14 +23,13 @@ std::string to_utf8(const icu::UnicodeString& text)
     return out;
 }
 
-bool is_ascii(char c)
-{
-    return static_cast<unsigned char>(c) < 0x80;
-}
-
 bool is_ascii(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return is_ascii(c); });
+    for (unsigned char c : text) {
+        if (c >= 0x80)
+            return false;
+    }
+    return true;
 }
 
 char ascii_fold(char c)
@@ -89,24 +87,21 @@ std::string fold_case(std::string_view text)
 
 bool contains_folded(std::string_view text, std::string_view folded_part)
 {
-    // Folding goes letter by letter and keeps ASCII letters ASCII, so up to
-    // the text's first other byte its folded form is its letters folded in
-    // place: the part is compared byte for byte there, and the text is
-    // folded whole only when the scan meets such a byte.
-    const std::size_t size = text.size();
-    const std::size_t length = folded_part.size();
-    for (std::size_t start = 0; start < size; ++start) {
-        if (!is_ascii(text[start]))
-            return fold_case(text).find(folded_part) != std::string::npos;
-        if (length > size - start)
-            continue;
+    if (!is_ascii(text))
+        return fold_case(text).find(folded_part) != std::string::npos;
+    // Folded ASCII text is ASCII: it holds no other byte, so the part is
+    // compared byte for byte with the text's letters folded.
+    if (folded_part.size() > text.size())
+        return false;
+    const std::size_t last_start = text.size() - folded_part.size();
+    for (std::size_t start = 0; start <= last_start; ++start) {
         std::size_t k = 0;
-        while (k < length && is_ascii(text[start + k]) && ascii_fold(text[start + k]) == folded_part[k])
+        while (k < folded_part.size() && ascii_fold(text[start + k]) == folded_part[k])
             ++k;
-        if (k == length)
+        if (k == folded_part.size())
             return true;
     }
-    return length == 0;
+    return false;
 }
 
 std::string lowercase(std::string_view text)
