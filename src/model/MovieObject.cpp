@@ -11,9 +11,10 @@ namespace movarn::model {
 
 namespace {
 
-std::string value_of(const core::SortedItemRef& item)
+const std::string& value_of(const core::SortedItemRef& item)
 {
-    return item ? item->value : std::string {};
+    static const std::string none;
+    return item ? item->value : none;
 }
 
 }
@@ -105,17 +106,17 @@ void MovieObject::sharing_values_backup()
     sharing_values_updated = false;
 }
 
-std::string MovieObject::genre() const
+const std::string& MovieObject::genre() const
 {
     return is_rendezvous ? genre_load_value : value_of(genre_item);
 }
 
-std::string MovieObject::author() const
+const std::string& MovieObject::author() const
 {
     return is_rendezvous ? author_load_value : value_of(author_item);
 }
 
-std::string MovieObject::album() const
+const std::string& MovieObject::album() const
 {
     return is_rendezvous ? album_load_value : value_of(album_item);
 }

@@ -50,9 +50,9 @@ public:
 
     // The names of the links, empty for none; a received video answers the
     // names it came with.
-    [[nodiscard]] std::string genre() const;
-    [[nodiscard]] std::string author() const;
-    [[nodiscard]] std::string album() const;
+    [[nodiscard]] const std::string& genre() const;
+    [[nodiscard]] const std::string& author() const;
+    [[nodiscard]] const std::string& album() const;
     // The tag at that position of keyword_items; empty outside.
     [[nodiscard]] std::string keyword(std::int32_t position) const;
     // The tags joined by ", ".

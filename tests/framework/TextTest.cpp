@@ -46,6 +46,12 @@ TEST(Text, FoldedPartsAreFoundWithTheTextFolded)
         { "\u212A", "k", true },
         { "plain", "é", false },
         { "text", "", true },
+        { "", "", true },
+        { "", "a", false },
+        { "BEACH café", "beach", true },
+        { "Café BEACH", "beach", true },
+        { "OK\u212A", "kk", true },
+        { "Café", "cafe", false },
     };
     for (const auto& c : cases)
         EXPECT_EQ(text::contains_folded(c.text, c.part), c.found) << c.text << " / " << c.part;

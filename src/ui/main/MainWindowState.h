@@ -413,6 +413,9 @@ struct SortState {
     std::vector<std::int32_t> SortedItemNums;
     // Scratch array of MergeSort
     std::vector<std::int32_t> MergeSort_b;
+    // The running merge sort's numeric key of each video, by video number
+    // (empty for a text key): read from the videos once, not per comparison
+    std::vector<double> MergeSort_keys;
 };
 
 // List view columns and header.

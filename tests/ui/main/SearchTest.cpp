@@ -133,6 +133,21 @@ TEST_F(SearchTest, EverySidebarRowCountsItsOwnMatchesUntilTheSearchIsEmptied)
     EXPECT_FALSE(window->control_as<ui::SearchBarClass>("SearchBar").Visible());
 }
 
+TEST_F(SearchTest, VideosChangedAfterASearchAreFoundByTheirNewValues)
+{
+    EXPECT_TRUE(search("sea", ui::search::AllFields).empty());
+    auto& videos = LibraryRows::library().itemMovs;
+    videos[0]->display_name = "Seaside";   // Beach Party renamed
+    videos[1]->locations.erase(videos[1]->locations.begin());   // City's /other/sea.mp4 comes first
+    videos[2]->author_item = LibraryRows::item("Seamus");   // Mountain's author
+    videos[5]->keyword_items.push_back(LibraryRows::item("Sea"));   // Tagged retagged
+    EXPECT_EQ(search("sea", ui::search::AllFields), (Names { "Seaside", "City", "Mountain", "Tagged" }));
+
+    videos[0]->display_name = "Beach Party";
+    videos[5]->keyword_items.clear();
+    EXPECT_EQ(search("sea", ui::search::AllFields), (Names { "City", "Mountain" }));
+}
+
 TEST_F(SearchTest, ASharedPlaylistStillArrivingShowsNothing)
 {
     const std::int32_t shared = LibraryRows::add_row(12);

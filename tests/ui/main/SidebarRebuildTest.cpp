@@ -175,6 +175,34 @@ TEST_F(SidebarRebuildTest, SmartRowsRetestOnlyTheNamedVideos)
     }
 }
 
+TEST_F(SidebarRebuildTest, SmartRowsTestedTogetherEachTakeTheirOwnMatches)
+{
+    add_videos(5);
+    const std::int32_t ratings[] = { 5, 4, 5, 3, 4 };
+    for (std::size_t number = 0; number < 5; ++number)
+        library().itemMovs[number]->rating = ratings[number];
+    make_fixed_rows();
+    const std::int32_t fives = add_smart_row({ rule(kRating, kIs, 5) });
+    const std::int32_t fours = add_smart_row({ rule(kRating, kIs, 4) });
+    const std::int32_t not_live = add_smart_row({ rule(kRating, kIs, 3) }, { 0 });
+    row(not_live).smart_live_update = false;
+    const std::int32_t named = add_smart_row({ rule(kRating, kIs, 3) });
+    row(named).smart_live_update = false;
+    const std::int32_t of_fives = add_smart_row({ rule(kMemberOf, kIs, row(fives).id), rule(kRating, kIs, 5) });
+    const std::int32_t rules_off = add_smart_row({ rule(kRating, kIs, 4) }, { 3 });
+    row(rules_off).smart_enable_rules = false;
+
+    rebuild({ 0, 1, 2, 3, 4 }, { 6 }, named);
+
+    // Each row tests the changed videos from the last.
+    EXPECT_EQ(row(fives).itemNums, (Numbers { 2, 0 }));
+    EXPECT_EQ(row(fours).itemNums, (Numbers { 4, 1 }));
+    EXPECT_EQ(row(not_live).itemNums, (Numbers { 0 }));
+    EXPECT_EQ(row(named).itemNums, (Numbers { 3 }));
+    EXPECT_EQ(row(of_fives).itemNums, (Numbers { 2, 0 }));
+    EXPECT_EQ(row(rules_off).itemNums, (Numbers { 3, 4, 2, 1, 0 }));
+}
+
 TEST_F(SidebarRebuildTest, TheCodesChooseTheDateAndValueSteps)
 {
     make_fixed_rows();

@@ -90,6 +90,21 @@ TEST_F(SortTest, EqualVideosKeepTheirOrderAscendingAndReverseItDescending)
     EXPECT_TRUE(sorted(3, false).empty());
 }
 
+TEST_F(SortTest, NumericKeysAreReadAgainForEachSort)
+{
+    made();
+    for (const auto& [name, date] : std::vector<std::pair<std::string, double>> { { "a", 30 }, { "b", 10 }, { "c", 20 } })
+        LibraryRows::add_video(name).date = date;
+    EXPECT_EQ(sorted(2, false), (std::vector<std::string> { "b", "c", "a" }));
+    LibraryRows::library().itemMovs[0]->date = 5;
+    LibraryRows::library().itemMovs[1]->date = 40;
+    EXPECT_EQ(sorted(2, false), (std::vector<std::string> { "a", "c", "b" }));
+    EXPECT_TRUE(window->state.sort.MergeSort_keys.empty());
+    // A video the list does not name takes no part.
+    LibraryRows::library().itemNums = { 2, 1 };
+    EXPECT_EQ(sorted(2, true), (std::vector<std::string> { "b", "c" }));
+}
+
 TEST_F(SortTest, LocationsCompareWebAddressesPathsOrNames)
 {
     auto local = [](std::string display, std::string path) {

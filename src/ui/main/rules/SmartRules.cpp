@@ -277,16 +277,19 @@ bool walk_level(model::MovieObject& movie, std::int32_t row_index, std::int32_t 
             return false;
         }
         ++rule_cursor;
-        const model::SmartDataClass rule = rules[static_cast<std::size_t>(rule_cursor)];
+        // The rule is read before anything that lets the event loop run.
+        const model::SmartDataClass& rule = rules[static_cast<std::size_t>(rule_cursor)];
         if (rule.act == kGroup) {
             last_result = walk_level(movie, row_index, movie_number, rule_cursor,
                 fw::saturating_cast<std::int32_t>(rule.num), rule.crit, decided_before, row_for_id);
         } else if (!decided_before) {
+            const bool without_text = rule.dat.empty();
+            const std::int32_t crit = rule.crit;
             const std::optional<bool> result = evaluate(movie, rule, movie_number, row_for_id);
             last_result = result.value_or(false);
-            if (result && rule.dat.empty() && rule.crit == Contains)
+            if (result && without_text && crit == Contains)
                 last_result = false;
-            else if (result && rule.dat.empty() && rule.crit == DoesNotContain)
+            else if (result && without_text && crit == DoesNotContain)
                 last_result = true;
         }
         if (!decided_before) {

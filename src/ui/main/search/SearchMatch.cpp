@@ -36,6 +36,40 @@ bool tags_contain(const model::MovieObject& movie, const std::string& searched, 
     return false;
 }
 
+// A video's searched texts lie in many places: its fields, and their
+// characters on the heap. The search asks for the memory of the videos a
+// few steps ahead (the fields first, their characters once the fields are
+// in), so that their loads overlap instead of waiting one after another.
+constexpr std::size_t kFieldsAhead = 8;
+constexpr std::size_t kTextsAhead = 4;
+
+void prefetch_fields(const model::MovieObject* movie)
+{
+    if (!movie)
+        return;
+    __builtin_prefetch(&movie->display_name);
+    __builtin_prefetch(&movie->notes);
+    __builtin_prefetch(&movie->url);
+    __builtin_prefetch(&movie->locations);
+    __builtin_prefetch(&movie->keyword_items);
+    __builtin_prefetch(&movie->author_item);
+    __builtin_prefetch(&movie->album_item);
+    __builtin_prefetch(&movie->genre_item);
+    __builtin_prefetch(&movie->is_rendezvous);
+}
+
+void prefetch_texts(const model::MovieObject* movie)
+{
+    if (!movie)
+        return;
+    __builtin_prefetch(movie->display_name.data());
+    __builtin_prefetch(movie->notes.data());
+    __builtin_prefetch(movie->url.data());
+    if (!movie->locations.empty())
+        __builtin_prefetch(movie->locations.front().path.data());
+    __builtin_prefetch(movie->keyword_items.data());
+}
+
 }
 
 std::string searched_form(std::string_view text) { return fw::text::fold_case(text); }
@@ -68,8 +102,15 @@ void test_every_video(const std::string& searched, std::int32_t scope, bool rece
     for (const auto& row : std::views::reverse(rows)) {
         if (!row)
             continue;
-        for (const auto& movie : std::views::reverse(row->itemMovs)) {
-            if (movie)
+        const auto& movies = row->itemMovs;
+        for (std::size_t k = movies.size(); k-- > 0;) {
+            if (k >= movies.size())
+                continue;   // the list shrank while the event loop ran
+            if (k >= kFieldsAhead)
+                prefetch_fields(movies[k - kFieldsAhead].get());
+            if (k >= kTextsAhead)
+                prefetch_texts(movies[k - kTextsAhead].get());
+            if (const auto& movie = movies[k])
                 movie->matches_search = movie_matches(*movie, searched, scope, received_tags);
             fw::yield();
         }

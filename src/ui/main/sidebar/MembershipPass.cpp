@@ -79,6 +79,7 @@ void MembershipPass::run()
     m_updates_position = position_of(globals.ImportsFolder, "Updates");
     make_tables();
     place_dependent_rows();
+    test_rows_in_one_pass();
     for (std::size_t step = 1; step < m_walk.size(); ++step)
         take_turn(m_walk[step]);
 }
@@ -239,12 +240,60 @@ void MembershipPass::take_turn(std::int32_t position)
         add_needed(parent_row, *it);
 }
 
+bool MembershipPass::rules_changed(const model::MovieDatabase& row) const
+{
+    return std::any_of(row.smartClass.rbegin(), row.smartClass.rend(),
+        [&](const model::SmartDataClass& rule) { return m_rebuild.changes.changed(rule.act); });
+}
+
+bool MembershipPass::tests_changed_videos(const model::MovieDatabase& row, std::int32_t position) const
+{
+    return rules_changed(row) && row.smart_enable_rules && (row.smart_live_update || position == m_rebuild.smart_row);
+}
+
+void MembershipPass::test_rows_in_one_pass()
+{
+    m_verdict_slot.assign(rows().size(), -1);
+    m_verdicts.clear();
+    std::vector<std::int32_t> tested;
+    std::vector<std::int32_t> rule_counts;
+    for (std::size_t step = 1; step < m_walk.size(); ++step) {
+        const std::int32_t position = m_walk[step];
+        const model::MovieDatabase& row = row_at(position);
+        if (row.type != kSmartRow || names_other_rows(row) || !tests_changed_videos(row, position))
+            continue;
+        m_verdict_slot[static_cast<std::size_t>(position)] = static_cast<std::int32_t>(tested.size());
+        tested.push_back(position);
+        rule_counts.push_back(smart_rules::top_level_count(row.smartClass));
+    }
+    const std::vector<std::int32_t>& videos = m_rebuild.changed_videos;
+    m_verdicts.assign(tested.size(), std::vector<bool>(videos.size(), false));
+    for (std::size_t k = videos.size(); k-- > 0 && !tested.empty();) {
+        const std::int32_t number = videos[k];
+        if (!m_rebuild.is_video(number))
+            continue;
+        const auto& movie = m_rebuild.videos()[static_cast<std::size_t>(number)];
+        if (!movie)
+            break;   // reported at the row's turn, which tests no further
+        for (std::size_t slot = 0; slot < tested.size(); ++slot) {
+            m_verdicts[slot][k]
+                = m_window.MovieGoodForSmartPlaylist(*movie, tested[slot], number, rule_counts[slot], m_row_for_id);
+        }
+    }
+}
+
+bool MembershipPass::good_for_row(model::MovieObject& movie, std::int32_t number, std::size_t changed_index,
+    std::int32_t position, std::int32_t rule_count) const
+{
+    const std::int32_t slot = m_verdict_slot[static_cast<std::size_t>(position)];
+    if (slot >= 0)
+        return m_verdicts[static_cast<std::size_t>(slot)][changed_index];
+    return m_window.MovieGoodForSmartPlaylist(movie, position, number, rule_count, m_row_for_id);
+}
+
 void MembershipPass::refill_smart_row(model::MovieDatabase& row, std::int32_t position)
 {
-    bool refill = false;
-    for (auto it = row.smartClass.rbegin(); it != row.smartClass.rend() && !refill; ++it)
-        refill = m_rebuild.changes.changed(it->act);
-    if (!refill) {
+    if (!rules_changed(row)) {
         // Neither pruned nor cut: the row keeps its list.
         row.needed.clear();
         return;
@@ -262,14 +311,14 @@ void MembershipPass::refill_smart_row(model::MovieDatabase& row, std::int32_t po
         return;
     const std::int32_t rule_count = smart_rules::top_level_count(row.smartClass);
     const std::vector<std::int32_t>& videos = m_rebuild.changed_videos;
-    for (auto it = videos.rbegin(); it != videos.rend(); ++it) {
-        const std::int32_t number = *it;
+    for (std::size_t k = videos.size(); k-- > 0;) {
+        const std::int32_t number = videos[k];
         if (!m_rebuild.is_video(number))
             continue;
         const auto& movie = m_rebuild.videos()[static_cast<std::size_t>(number)];
         if (!movie)
             throw fw::NilObjectException("no video to test");
-        const bool good = m_window.MovieGoodForSmartPlaylist(*movie, position, number, rule_count, m_row_for_id);
+        const bool good = good_for_row(*movie, number, k, position, rule_count);
         put(row.needed, number, good);
         if (good)
             add_needed(row, number);

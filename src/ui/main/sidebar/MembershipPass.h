@@ -19,6 +19,10 @@ struct SidebarRebuild;
 // row passes its videos up to its parent. Membership tests are look-ups in
 // each row's contains table, kept in step with its itemNums.
 //
+// The rows whose rules are tested on the changed videos have them tested
+// in one pass over the videos before the walk (each video visited once for
+// all of them), except rows naming other rows, which wait for their turn.
+//
 // A video number outside the library's videos, and a row id outside 1 to
 // global_playlist_id, is passed over. Smart rows naming themselves or
 // each other are still visited once each, after the other rows they name.
@@ -37,6 +41,13 @@ private:
     void place_dependent_row(std::int32_t position, std::vector<std::int8_t>& placing);
     void take_turn(std::int32_t position);
     void refill_smart_row(model::MovieDatabase& row, std::int32_t position);
+    // Whether the attribute of one of the row's rules changed.
+    [[nodiscard]] bool rules_changed(const model::MovieDatabase& row) const;
+    // Whether the row is refilled by testing its rules on the changed videos.
+    [[nodiscard]] bool tests_changed_videos(const model::MovieDatabase& row, std::int32_t position) const;
+    void test_rows_in_one_pass();
+    [[nodiscard]] bool good_for_row(model::MovieObject& movie, std::int32_t number, std::size_t changed_index,
+        std::int32_t position, std::int32_t rule_count) const;
     // Sets needed(number) and appends the video when the row lacks it.
     void add_needed(model::MovieDatabase& row, std::int32_t number) const;
     [[nodiscard]] std::vector<bool> new_table() const;
@@ -51,6 +62,10 @@ private:
     std::vector<std::int32_t> m_dependent_rows;
     // The visiting order, starting with the library row, which gets no turn.
     std::vector<std::int32_t> m_walk;
+    // Per row position, its verdicts' index in m_verdicts, or -1: not tested
+    // ahead. A row's verdicts go by the changed video's index.
+    std::vector<std::int32_t> m_verdict_slot;
+    std::vector<std::vector<bool>> m_verdicts;
 };
 
 }

@@ -65,15 +65,29 @@ std::int32_t pixel_count(const model::MovieObject& movie)
 
 }
 
-bool goes_before(const model::MovieObject& right, const model::MovieObject& left, std::int32_t key)
+std::optional<double> numeric_sort_value(const model::MovieObject& movie, std::int32_t key)
 {
     switch (key) {
-    case 0: return right.time < left.time;
-    case 1: return right.size < left.size;
-    case 2: return right.date < left.date;
-    case 3: return right.rating < left.rating;
-    case 4: return pixel_count(right) < pixel_count(left);
-    case 5: return right.date_added < left.date_added;
+    case 0: return movie.time;
+    case 1: return movie.size;
+    case 2: return movie.date;
+    case 3: return movie.rating;
+    case 4: return pixel_count(movie);
+    case 5: return movie.date_added;
+    case 20:
+    case 52: return movie.last_played_time;
+    case 50: return movie.batchImportNum;
+    case 51: return movie.play_count;
+    case 100: return movie.put_back_order;
+    default: return std::nullopt;
+    }
+}
+
+bool goes_before(const model::MovieObject& right, const model::MovieObject& left, std::int32_t key)
+{
+    if (const std::optional<double> right_value = numeric_sort_value(right, key))
+        return *right_value < *numeric_sort_value(left, key);
+    switch (key) {
     case 6: return fw::text::compare_ci(format_name(left.type), format_name(right.type)) > 0;
     case 13: return text_before(right.display_name, left.display_name);
     case 14: return text_before_empty_last(right.album(), left.album());
@@ -81,12 +95,7 @@ bool goes_before(const model::MovieObject& right, const model::MovieObject& left
     case 16: return location_before(right, left);
     case 17: return text_before_empty_last(right.genre(), left.genre());
     case 18: return text_before(right.keyword(0), left.keyword(0));
-    case 20:
-    case 52: return right.last_played_time < left.last_played_time;
     case 25: return text_before_empty_last(right.notes, left.notes);
-    case 50: return right.batchImportNum < left.batchImportNum;
-    case 51: return right.play_count < left.play_count;
-    case 100: return right.put_back_order < left.put_back_order;
     default: return false;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace movarn::model {
 class MovieObject;
@@ -14,5 +15,10 @@ namespace movarn::ui {
 // forms alike and digit runs by value; "empty last" keys (album, author,
 // genre, notes) put empty texts after every other ascending.
 [[nodiscard]] bool goes_before(const model::MovieObject& right, const model::MovieObject& left, std::int32_t key);
+
+// The number a numeric key (length, size, dates, rating, pixel count, import
+// batch, play count, put-back order) orders the video by: goes_before
+// compares these with <. nullopt for the text keys and unknown keys.
+[[nodiscard]] std::optional<double> numeric_sort_value(const model::MovieObject& movie, std::int32_t key);
 
 }
