@@ -154,7 +154,9 @@ bool Control::Event_DropObject(const DragItem& item) { return DropObject(item); 
 void Control::AcceptFileDrop(std::string_view /*types*/)
 {
     m_peer->accepts_file_drops = true;
-    m_peer->widget().setAcceptDrops(true);
+    // The window hands it the drags of files; presses go through it to what
+    // lies under it, so a drop area over the whole window takes no click.
+    m_peer->widget().setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 bool Control::accepts_file_drops() const

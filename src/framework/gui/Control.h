@@ -120,7 +120,8 @@ public:
     void DrawInto(Graphics& g, int x, int y) const;
 
     // Lets files and folders dragged from other programs be dropped on the
-    // control; each drop raises DropObject with them. types names the kinds
+    // control; each drop raises DropObject with them. From then on presses
+    // go through the control to what lies under it. types names the kinds
     // of file the program takes (";" between them); the desktop's drags
     // name no kinds here, so every drag that holds a file is offered and
     // the handler decides.

@@ -96,18 +96,48 @@ TEST(FileDropControl, TheHandlersAnswerIsTheDropsAnswer)
     EXPECT_EQ(window->drops.size(), 1u);
 }
 
-TEST(FileDropControl, AControlThatTakesNoDropsOrIsHiddenGetsNone)
+TEST(FileDropControl, ADropAreaOverTheWindowTakesDropsButNoPresses)
+{
+    // A canvas under a drop area that covers the window, and one above it.
+    auto window = fw::make_window<fw::Window>();
+    window->SetBounds(200, 150, 240, 160);
+    auto* under = window->add<fw::Canvas>("Under");
+    under->SetBounds(10, 10, 100, 100);
+    auto* area = window->add<fw::Canvas>("Area");
+    area->SetBounds(0, 0, 240, 160);
+    auto* above = window->add<fw::Canvas>("Above");
+    above->SetBounds(150, 20, 40, 40);
+    area->AcceptFileDrop("folder");
+    std::vector<std::string> dropped;
+    area->DropObject = [&](const fw::DragItem& item) {
+        dropped.push_back(item.files.front().NativePath());
+        return true;
+    };
+    std::vector<std::string> pressed;
+    for (fw::Canvas* canvas : { under, area, above }) {
+        canvas->MouseDown = [&pressed, canvas](int, int) {
+            pressed.push_back(canvas->Name());
+            return true;
+        };
+    }
+    window->Show();
+    GuiDriver driver;
+
+    driver.click(*window, 50, 50);
+    driver.click(*window, 160, 30);
+    driver.click(*window, 120, 140);
+    EXPECT_EQ(pressed, (std::vector<std::string> { "Under", "Above" })) << "presses go through the drop area";
+
+    EXPECT_TRUE(driver.drop(*window, 50, 50, uri_list("file:///tmp/under.mov")));
+    EXPECT_TRUE(driver.drop(*window, 160, 30, uri_list("file:///tmp/above.mov")));
+    EXPECT_TRUE(driver.drop(*window, 120, 140, uri_list("file:///tmp/bare.mov")));
+    EXPECT_EQ(dropped, (std::vector<std::string> { "/tmp/under.mov", "/tmp/above.mov", "/tmp/bare.mov" }));
+}
+
+TEST(FileDropControl, AHiddenDropAreaGetsNone)
 {
     auto window = fw::make_window<DropWindow>();
-    auto* other = window->add<fw::Canvas>("Other");
-    other->SetBounds(20, 20, 40, 40);
     GuiDriver driver;
-    // The canvas above the target takes no drops, so they fall through to
-    // the window, which takes none either.
-    EXPECT_FALSE(driver.drop(*window, 30, 30, uri_list("file:///tmp/x.mov")));
-    EXPECT_TRUE(window->drops.empty());
-    EXPECT_FALSE(other->accepts_file_drops());
-
     window->Target->SetVisible(false);
     EXPECT_FALSE(driver.drop(*window, 150, 100, uri_list("file:///tmp/x.mov")));
     EXPECT_TRUE(window->drops.empty());

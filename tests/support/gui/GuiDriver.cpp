@@ -124,7 +124,11 @@ bool GuiDriver::drop(fw::Window& window, int x, int y, const std::vector<std::pa
     (void)handle_of(window);
     QWidget& top = widget_of(window);
     const QPoint point = widget_point(window, x, y);
+    // As the toolkit finds a drag's target: the widget under the mouse, or
+    // the window's own, and up from there to the first that takes drops.
     QWidget* target = top.childAt(point);
+    if (!target)
+        target = &top;
     while (target && !target->acceptDrops())
         target = target->parentWidget();
     if (!target)

@@ -64,7 +64,7 @@ protected:
     ScopedHome home;
 };
 
-TEST_F(ImportFinishTest, FinishedRunSortsTheShownRowAndAsksTheNextLayoutToShowTheNewVideos)
+TEST_F(ImportFinishTest, FinishedRunSortsTheShownRowAndItsLayoutShowsTheNewVideos)
 {
     // By file path: videos without a location go by their names.
     Variables::state().SortType = 16;
@@ -73,11 +73,14 @@ TEST_F(ImportFinishTest, FinishedRunSortsTheShownRowAndAsksTheNextLayoutToShowTh
     // Added to the batch shown already: no new recent-import row.
     run.new_batch = false;
 
+    window->state.browser.ScaleScroll = "unset";
     import::finish_run(run);
 
     EXPECT_EQ(window->state.sort.SortedItemNums, (std::vector<std::int32_t> { 1, 2, 0 }));
     EXPECT_EQ(window->state.search.SearchNames, (std::vector<std::int32_t> { 1, 2, 0 }));
-    EXPECT_EQ(window->state.browser.ScaleScroll, "new import");
+    // The search after the sort laid the browser out, which took the
+    // request to show the new videos.
+    EXPECT_EQ(window->state.browser.ScaleScroll, "nothing!");
 }
 
 TEST_F(ImportFinishTest, RunThatAddedNothingShowsTheSelectedRowAnew)

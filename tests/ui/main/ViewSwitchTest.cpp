@@ -109,6 +109,9 @@ TEST_F(ViewSwitchTest, TheScrollModeHandedToTheLayoutFollowsTheCause)
         window->state.activity.LoadingPart1 = c.loading;
         Variables::state().SelectedMovies = c.selection ? Numbers { 2 } : Numbers {};
         window->state.browser.ScaleScroll = "unset";
+        // The search after the sort runs once without its layout pass,
+        // which would take the mode handed to it.
+        window->state.search.UpdateSearch = false;
         // A command switches to another view; a row may keep the view.
         window->ChangeView(c.row_selected ? 0 : 2, c.row_selected);
         EXPECT_EQ(window->state.browser.ScaleScroll, c.mode);

@@ -14,6 +14,7 @@
 #include "framework/time/Clock.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -184,11 +185,46 @@ void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event)
         QWidget::mouseDoubleClickEvent(event);
 }
 
+ControlPeer* WindowWidget::file_drop_target(QPoint point) const
+{
+    if (!peer)
+        return nullptr;
+    for (auto control = peer->controls.rbegin(); control != peer->controls.rend(); ++control) {
+        ControlPeer& candidate = ControlAccess::peer(**control);
+        if (!candidate.accepts_file_drops || !candidate.shows())
+            continue;
+        const QWidget& area = candidate.widget();
+        if (QRect(area.mapTo(this, QPoint(0, 0)), area.size()).contains(point))
+            return &candidate;
+    }
+    return nullptr;
+}
+
+void WindowWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    dragMoveEvent(event);
+}
+
+void WindowWidget::dragMoveEvent(QDragMoveEvent* event)
+{
+    ControlPeer* target = file_drop_target(event->position().toPoint());
+    if (!target || !target->file_drag_over(*event))
+        event->ignore();
+}
+
+void WindowWidget::dropEvent(QDropEvent* event)
+{
+    ControlPeer* target = file_drop_target(event->position().toPoint());
+    if (!target || !target->file_drop(*event))
+        event->ignore();
+}
+
 WindowPeer::WindowPeer(Window& owner)
     : owner(owner)
     , widget(new WindowWidget)
 {
     widget->peer = this;
+    widget->setAcceptDrops(true);
     widget->setAttribute(Qt::WA_QuitOnClose, false);
     apply_frame();
     apply_size_limits();

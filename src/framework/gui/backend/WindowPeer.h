@@ -22,6 +22,7 @@ class Timer;
 
 namespace fw::backend {
 
+class ControlPeer;
 class FrameEdges;
 class WindowPeer;
 
@@ -42,6 +43,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Drags of files reach the topmost control under the mouse that takes
+    // file drops: such a control lets presses through to what lies under
+    // it, so the toolkit never offers it the drag itself.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    [[nodiscard]] ControlPeer* file_drop_target(QPoint point) const;
 };
 
 // The state of one window. Its logical bounds are what the program set or

@@ -57,6 +57,8 @@ void ListViewPainter::paint(fw::Graphics& g, BrowserPaintValues& values)
 
     const ListRowSpan span = list_rows(values.vertical_scroll,
         window.control_as<NewScrollBar>("ScrollBar1").Height(), row_height, static_cast<std::int32_t>(names.size()));
+    values.first_painted = span.first;
+    values.last_painted = span.last;
     bool shade = span.first % 2 == 0;
     for (std::int32_t position = span.first; position <= span.last; ++position) {
         fw::yield();

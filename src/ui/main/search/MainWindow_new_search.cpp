@@ -8,6 +8,7 @@
 #include "model/SidebarServices.h"
 #include "ui/main/search/SearchMatch.h"
 #include "ui/main/sidebar/MainSidebar.h"
+#include "ui/main/sidebar/SidebarLaterServices.h"
 #include "ui/toolkit/controls/AquaButton.h"
 #include "ui/toolkit/controls/NewScrollBar.h"
 #include "ui/toolkit/fields/SearchBarClass.h"
@@ -63,7 +64,8 @@ void MainWindow::GetNewSearch()
         scroll_bar.set_value(0);
         shown->scrollPosition = 0;
         UpdateInfoText1();
-        // FIXME: later: the info pane and the browser repaint.
+        sidebar_later().UpdateMovieListInfo();
+        DrawMovies();
         return;
     }
 
@@ -106,6 +108,8 @@ void MainWindow::GetNewSearch()
     bar.SetTop(bar.Visible() ? kSearchBarTop : kOutOfView);
 
     if (current.UpdateSearch) {
+        // The browser area moves below the bar while a search is typed.
+        ResizeBackRect(true);
         globals.SelectedMovies.clear();
         for (std::size_t j = 0; j < current.SearchNames.size(); ++j) {
             const std::int32_t number = current.SearchNames[j];
@@ -114,9 +118,14 @@ void MainWindow::GetNewSearch()
             if (selected[static_cast<std::size_t>(number)])
                 globals.SelectedMovies.push_back(static_cast<std::int32_t>(j) + 1);
         }
-        // FIXME: later: the browser's layout below the bar, the info pane
-        // and the browser repaint.
+        if (browser_shown) {
+            if (state.activity.FocusOn == 1)
+                UpdateMoviesInfo();
+            else if (state.activity.FocusOn == 0)
+                sidebar_later().UpdateMovieListInfo();
+        }
         UpdateInfoText1();
+        DrawMovies();
     }
     current.UpdateSearch = true;
 }

@@ -85,6 +85,8 @@ void MainWindowGallery::paint(fw::Graphics& g, BrowserPaintValues& values)
     const std::int32_t row_height = window.GetPicture_gallery_offset(-1);
     const GalleryRows rows = visible_gallery_rows(
         vertical.Value(), vertical.Height(), row_height, static_cast<std::int32_t>(search.size()) - 1);
+    values.first_painted = rows.first;
+    values.last_painted = rows.last;
     bool stripe = rows.first % 2 == 0;
     const auto& shown = model.MovieData.at(static_cast<std::size_t>(model::sidebar().listIndex()));
     const bool duplicates_row = shown && shown == model.DuplicatesFolder;
