@@ -7,6 +7,7 @@
 #include "BrowserLibrary.h"
 
 #include "framework/files/Volume.h"
+#include "framework/gui/FileDialog.h"
 #include "framework/runtime/Timer.h"
 #include "import/coordinator/ImportEventHandlers.h"
 #include "import/coordinator/ImportHost.h"
@@ -20,8 +21,10 @@
 #include "store/library_store/LibraryFolders.h"
 #include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
+#include "support/gui/FileDialogDriver.h"
 #include "support/gui/GuiDriver.h"
 #include "ui/main/adding/ImportWindow.h"
+#include "ui/main/sidebar/MainSidebar.h"
 #include "ui/toolkit/windows/WindowManager.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +223,62 @@ TEST_F(DropFiguresTest, TwoHundredDroppedVideos)
                                                         << host->snapshot().import_num_files << ", imported "
                                                         << host->snapshot().import_num_imported << ", source "
                                                         << host->snapshot().import_source;
+}
+
+
+// Videos added as a user adds them: a generated folder chosen in the Add
+// Files panel, then a second folder dropped on the window that holds two
+// copies of videos added before and four new ones. The window shows the
+// dropped folder's playlist in each view.
+TEST_F(DropFiguresTest, AFolderAddedThroughThePanelAndADroppedFolderInEachView)
+{
+    const std::string generated = Variables::MoviesFolder()->NativePath() + "/Generated";
+    ASSERT_TRUE(make_videos(generated, 12));
+    const std::string dropped = home_item("Holiday Clips").NativePath();
+    const std::string fresh = home_item("Fresh").NativePath();
+    ASSERT_TRUE(make_videos(fresh, 4));
+    std::filesystem::create_directories(dropped);
+    for (const char* name : { "Clip 1.mp4", "Clip 2.mp4" })
+        std::filesystem::copy_file(generated + "/" + name, dropped + "/Copy of " + name);
+    for (int i = 1; i <= 4; ++i) {
+        const std::string command = "ffmpeg -loglevel error -y -i '" + fresh + "/Clip " + std::to_string(i)
+            + ".mp4' -c copy -metadata title=holiday" + std::to_string(i) + " '" + dropped + "/Holiday "
+            + std::to_string(i) + ".mp4'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
+    import::ImportManager manager;
+    manager.updater_program = MOVARN_UPDATER;
+    open_window();
+    auto host = std::make_shared<WindowImportHost>(manager, *main);
+    fw::program_context().install<ui::ImportEngine>(host);
+    auto& drop_area = main->control_as<fw::Control>("AcceptDropCanvas");
+    drop_area.SetBounds(-10, -10, main->Width() + 20, main->Height() + 20);
+    main->take_file_drops();
+    main->Show();
+
+    on_next_file_dialog([&](fw::FileDialog& dialog) {
+        EXPECT_TRUE(dialog.Select({ fw::FolderItem(generated) }));
+        dialog.Accept();
+    });
+    main->ImportNewMovie();
+    ASSERT_TRUE(run_loop_until([&] { return host->videos_shown.has_value(); }, std::chrono::minutes(5)));
+    ASSERT_EQ(Variables::state().MovieData.front()->itemMovs.size(), 12u);
+
+    host->videos_shown.reset();
+    GuiDriver driver;
+    ASSERT_TRUE(driver.drop(*main, 500, 300, { { "text/uri-list", "file://" + dropped + "\r\n" } }));
+    ASSERT_TRUE(run_loop_until([&] { return host->videos_shown.has_value(); }, std::chrono::minutes(5)));
+    GuiDriver::run_pending();
+    EXPECT_EQ(Variables::state().MovieData.front()->itemMovs.size(), 16u) << "the two copies are not added again";
+    // The progress sheet's panel fades out before the window is looked at.
+    ASSERT_TRUE(run_loop_until([&] { return main->state.overlay.OverlayOpacity == 0; }, std::chrono::seconds(10)));
+
+    const char* const names[] = { "added_grid", "added_list", "added_gallery" };
+    for (std::int32_t view = 0; view < 3; ++view) {
+        show_view(view);
+        save_screenshot(content(), names[view]);
+    }
 }
 
 }
