@@ -4,17 +4,20 @@
 #include "framework/gui/Rectangle.h"
 #include "model/ModelState.h"
 #include "sharing/MovarnMessenger.h"
+#include "store/PreferencesApply.h"
 #include "store/PreferencesFile.h"
 #include "store/Settings.h"
 #include "support/TestEnvironment.h"
 #include "ui/main/menus/PlaybackMenuMarks.h"
 #include "ui/main/menus/ViewMenuMarks.h"
+#include "ui/main/startup/MainWindowPreferences.h"
 #include "ui/toolkit/controls/WhiteRoundButton.h"
 #include "ui/toolkit/fields/FocusEditField.h"
 #include "ui/toolkit/menus/CarbonMenuBar.h"
 #include "ui/toolkit/menus/CarbonMenuItem.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -162,6 +165,16 @@ TEST_F(LoadPreferencesTest, ThePlaybackMarksOfTheFileReachTheMenusAndComeBackOnS
     EXPECT_FALSE(menus.shuffle);
     EXPECT_EQ(menus.speed_code, 70);
     EXPECT_EQ(menus.size, 2);
+}
+
+TEST_F(LoadPreferencesTest, ASaveKeepsWhetherTheSidebarShows)
+{
+    const movarn::ui::MainWindowPreferences host(*window);
+    auto& browser_area = window->control_as<fw::Control>("BackRect");
+    for (const auto& [left, shown] : { std::pair { 200, true }, { 11, true }, { 10, false }, { 0, false } }) {
+        browser_area.SetLeft(left);
+        EXPECT_EQ(movarn::store::collect_preferences(host).sidebar_shown, shown) << left;
+    }
 }
 
 TEST_F(LoadPreferencesTest, TheSharingCopiesAndTheirButtonComeFromTheSettings)

@@ -1,5 +1,6 @@
 #include "ui/main/startup/MainWindowPreferences.h"
 
+#include "framework/gui/Control.h"
 #include "framework/gui/Desktop.h"
 #include "model/ModelState.h"
 #include "platform/carbon/CarbonDeclares.h"
@@ -47,6 +48,7 @@ store::MainWindowState MainWindowPreferences::main_window() const
     values.InfoPaneTagging = state.info_values.InfoPaneTagging;
     values.CurrentSearch = state.search.CurrentSearch;
     values.SidebarOffset = state.sidebar.SidebarOffset;
+    values.BackRect_Left = m_window.control_as<fw::Control>("BackRect").Left();
     values.ThumbnailSortType = state.sort.ThumbnailSortType;
     values.ListSortType = state.sort.ListSortType;
     values.GallerySortType = state.sort.GallerySortType;
