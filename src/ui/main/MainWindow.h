@@ -902,6 +902,9 @@ private:
     void draw_connecting(fw::Graphics& g, int width, int height);
     void switch_browser_chrome();
     void poll_and_return_focus();
+    // The keyboard focus back to the area in use: the player, the browser,
+    // the sidebar, or else the window itself.
+    void focus_area_in_use();
     // Parts of the browser's key handling: type-to-select's step for every
     // key, the page keys, the arrow keys.
     void type_to_select_step(std::string_view key);

@@ -162,6 +162,22 @@ protected:
             sheet->Close();
     }
 
+    // The window shown over the library, its drop area over all of it as
+    // the start-up leaves it, and the manager's events reaching it through
+    // a host of its own.
+    std::shared_ptr<WindowImportHost> open_importing_window(import::ImportManager& manager)
+    {
+        manager.updater_program = MOVARN_UPDATER;
+        open_window();
+        auto host = std::make_shared<WindowImportHost>(manager, *main);
+        fw::program_context().install<ui::ImportEngine>(host);
+        auto& drop_area = main->control_as<fw::Control>("AcceptDropCanvas");
+        drop_area.SetBounds(-10, -10, main->Width() + 20, main->Height() + 20);
+        main->take_file_drops();
+        main->Show();
+        return host;
+    }
+
     RealClock real_clock;
     fw::ScopedOverride<const fw::Clock> use_real_clock { fw::clock_in_use, real_clock };
 };
@@ -177,15 +193,7 @@ TEST_F(DropFiguresTest, TwoHundredDroppedVideos)
     const fw::ScopedOverride<const fw::VolumeTable> use_volumes { fw::volume_table_in_use, volumes };
 
     import::ImportManager manager;
-    manager.updater_program = MOVARN_UPDATER;
-    open_window();
-    auto host = std::make_shared<WindowImportHost>(manager, *main);
-    fw::program_context().install<ui::ImportEngine>(host);
-
-    auto& drop_area = main->control_as<fw::Control>("AcceptDropCanvas");
-    drop_area.SetBounds(-10, -10, main->Width() + 20, main->Height() + 20);
-    main->take_file_drops();
-    main->Show();
+    const std::shared_ptr<WindowImportHost> host = open_importing_window(manager);
 
     // A timer due at every pass measures how long the loop stands still.
     double longest_stall = 0;
@@ -248,14 +256,7 @@ TEST_F(DropFiguresTest, AFolderAddedThroughThePanelAndADroppedFolderInEachView)
     }
 
     import::ImportManager manager;
-    manager.updater_program = MOVARN_UPDATER;
-    open_window();
-    auto host = std::make_shared<WindowImportHost>(manager, *main);
-    fw::program_context().install<ui::ImportEngine>(host);
-    auto& drop_area = main->control_as<fw::Control>("AcceptDropCanvas");
-    drop_area.SetBounds(-10, -10, main->Width() + 20, main->Height() + 20);
-    main->take_file_drops();
-    main->Show();
+    const std::shared_ptr<WindowImportHost> host = open_importing_window(manager);
 
     on_next_file_dialog([&](fw::FileDialog& dialog) {
         EXPECT_TRUE(dialog.Select({ fw::FolderItem(generated) }));

@@ -39,14 +39,7 @@ bool MainWindow::ViewCanvas_MouseDown(int x, int /*y*/)
         return false;
     sidebar_later().CancelEditingTimer();
 
-    if (control_as<fw::Control>("BackButton").Visible())
-        control_as<fw::Control>("MovieCanvas").SetFocus();
-    else if (state.activity.FocusOn == 1)
-        control_as<fw::Control>("MainCanvas").SetFocus();
-    else if (state.activity.FocusOn == 0)
-        control_as<fw::Control>("ListBox1").SetFocus();
-    else
-        fw::Window::SetFocus();
+    focus_area_in_use();
 
     auto& selection = state.selection;
     selection.ViewDown = pressed_view_segment(x);

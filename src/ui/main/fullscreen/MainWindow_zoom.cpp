@@ -312,6 +312,12 @@ void MainWindow::Event_StateChanged()
 
 bool MainWindow::FullScreenCanvas_MouseDown(int /*x*/, int /*y*/)
 {
+    focus_area_in_use();
+    return false;
+}
+
+void MainWindow::focus_area_in_use()
+{
     if (control_as<fw::Control>("BackButton").Visible())
         control_as<fw::Control>("MovieCanvas").SetFocus();
     else if (state.activity.FocusOn == 1)
@@ -320,7 +326,6 @@ bool MainWindow::FullScreenCanvas_MouseDown(int /*x*/, int /*y*/)
         control_as<fw::Control>("ListBox1").SetFocus();
     else
         fw::Window::SetFocus();
-    return false;
 }
 
 }

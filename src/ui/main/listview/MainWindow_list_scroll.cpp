@@ -45,16 +45,10 @@ void MainWindow::ScrollBar4_ValueChanged()
         Refresh();
 }
 
-bool MainWindow::ScrollBar4_MouseWheel(int /*x*/, int /*y*/, int deltaX, int deltaY)
+// The wheel over either of the browser's bars scrolls it the same way.
+bool MainWindow::ScrollBar4_MouseWheel(int x, int y, int deltaX, int deltaY)
 {
-    if (!noDialogsOpen())
-        return true;
-    auto& vertical = control_as<NewScrollBar>("ScrollBar1");
-    vertical.set_value(vertical.Value() + vertical.LineStep() * deltaY);
-    auto& horizontal = control_as<NewScrollBar>("ScrollBar4");
-    if (horizontal.Visible())
-        horizontal.set_value(horizontal.Value() + horizontal.LineStep() * deltaX);
-    return true;
+    return ScrollBar1_MouseWheel(x, y, deltaX, deltaY);
 }
 
 bool MainWindow::HeaderCanvas_MouseWheel(int /*x*/, int /*y*/, int deltaX, int deltaY)
