@@ -460,6 +460,10 @@ public:
     // Places the hover tag over the video under the mouse, with that
     // video's description, or hides it.
     void UpdateHelpTag();
+    // The hover tag's timer runs exactly while the thumbnail grid or the
+    // gallery shows with names hidden; otherwise it stops and the tag is
+    // hidden out of view.
+    void apply_help_tag_rule();
     // Lets go of one hold of the browser's redraws (MainCanvas_can_update);
     // the last one repaints once when a redraw was asked for meanwhile.
     void release_browser_redraw();

@@ -1,7 +1,6 @@
 #include "ui/main/MainWindow.h"
 
 #include "framework/runtime/Thread.h"
-#include "framework/runtime/bzTimer.h"
 #include "model/ModelState.h"
 #include "ui/main/assets/StartAssets.h"
 #include "ui/main/layout/MainLayoutServices.h"
@@ -17,12 +16,6 @@
 #include <utility>
 
 namespace movarn::ui {
-
-namespace {
-
-constexpr int kHiddenHelpTagTop = -100000;
-
-}
 
 void MainWindow::ChangeView(std::int32_t view_type, bool refresh)
 {
@@ -53,15 +46,7 @@ void MainWindow::ChangeView(std::int32_t view_type, bool refresh)
                 fw::yield();
             }
         }
-        auto& hover_timer = member_as<fw::bzTimer>("HelpTagTimer");
-        if ((view_type == 0 || view_type == 2) && !globals.ShowNames) {
-            hover_timer.set_mode(2);
-        } else {
-            hover_timer.set_mode(0);
-            auto& tag = control_as<fw::Control>("HelpTagRect");
-            tag.SetVisible(false);
-            tag.SetTop(kHiddenHelpTagTop);
-        }
+        apply_help_tag_rule();
         layout_services().ClearDrawPictures();
     }
 

@@ -1,6 +1,7 @@
 #include "ui/main/MainWindow.h"
 
 #include "framework/base/Saturate.h"
+#include "framework/runtime/bzTimer.h"
 #include "model/ModelState.h"
 #include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
@@ -18,6 +19,8 @@
 namespace movarn::ui {
 
 namespace {
+
+constexpr int kHiddenHelpTagTop = -100000;
 
 // Hides the tag's rectangle unless it is hidden already, so that a tag the
 // desktop shows is not disturbed needlessly.
@@ -118,6 +121,20 @@ void MainWindow::HelpTagTimer_Action()
     if (canvas.Left() <= x && x < canvas.Left() + canvas.Width() && canvas.Top() <= y
         && y < canvas.Top() + canvas.Height())
         UpdateHelpTag();
+}
+
+void MainWindow::apply_help_tag_rule()
+{
+    const Variables::State& model = Variables::state();
+    auto& timer = member_as<fw::bzTimer>("HelpTagTimer");
+    if ((model.ViewType == 0 || model.ViewType == 2) && !model.ShowNames) {
+        timer.set_mode(2);
+        return;
+    }
+    timer.set_mode(0);
+    auto& tag = control_as<fw::Control>("HelpTagRect");
+    tag.SetVisible(false);
+    tag.SetTop(kHiddenHelpTagTop);
 }
 
 }

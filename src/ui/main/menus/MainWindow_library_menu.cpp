@@ -1,7 +1,6 @@
 #include "ui/main/MainWindow.h"
 
 #include "framework/gui/EditField.h"
-#include "framework/runtime/bzTimer.h"
 #include "core/Core_Carbon.h"
 #include "library/LibraryClass.h"
 #include "model/ModelState.h"
@@ -147,15 +146,7 @@ void MainWindow::MenuShowNames()
     else
         control_as<UpdateCanvas>("MainCanvas").poll();
 
-    auto& hover_timer = member_as<fw::bzTimer>("HelpTagTimer");
-    if (model.ViewType != 1 && !model.ShowNames) {
-        hover_timer.set_mode(2);
-    } else {
-        hover_timer.set_mode(0);
-        auto& tag = control_as<fw::Control>("HelpTagRect");
-        tag.SetVisible(false);
-        tag.SetTop(-100000);
-    }
+    apply_help_tag_rule();
 }
 
 void MainWindow::MenuShowExtensions()

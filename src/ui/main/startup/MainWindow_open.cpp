@@ -2,7 +2,6 @@
 
 #include "framework/base/ProgramContext.h"
 #include "framework/runtime/Timer.h"
-#include "framework/runtime/bzTimer.h"
 #include "framework/time/Clock.h"
 #include "model/ModelState.h"
 #include "model/MovieDatabase.h"
@@ -24,7 +23,6 @@ namespace movarn::ui {
 namespace {
 
 constexpr int kParkedTop = -1000000;
-constexpr int kHiddenHelpTagTop = -100000;
 constexpr double kSharingMinimumVersion = 6.0;
 
 bool holds_no_video(const std::shared_ptr<model::MovieDatabase>& row)
@@ -75,16 +73,7 @@ void MainWindow::Event_Open()
     sidebar.SetFocus();
     sidebar.transitioning = -1;
     SetMinimumSize(620, MinHeight());
-    auto& help_tags = member_as<fw::bzTimer>("HelpTagTimer");
-    const std::int32_t view = Variables::state().ViewType;
-    if ((view == 0 || view == 2) && !Variables::state().ShowNames) {
-        help_tags.set_mode(2);
-    } else {
-        help_tags.set_mode(0);
-        auto& help_tag_box = control_as<fw::Control>("HelpTagRect");
-        help_tag_box.SetVisible(false);
-        help_tag_box.SetTop(kHiddenHelpTagTop);
-    }
+    apply_help_tag_rule();
     LoadPart2();
     open_window_services();
     if (!state.activity.PrefsExist)
