@@ -28,8 +28,7 @@ public:
     explicit ReadMutexRelease(ImportBatch& batch) : m_batch(batch) { }
     ~ReadMutexRelease()
     {
-        if (m_batch.read_mutex)
-            (void)m_batch.read_mutex->post();
+        m_batch.give_back_by_worker();
     }
     ReadMutexRelease(const ReadMutexRelease&) = delete;
     ReadMutexRelease& operator=(const ReadMutexRelease&) = delete;

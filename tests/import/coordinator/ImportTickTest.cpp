@@ -101,7 +101,9 @@ TEST_F(ImportTick, FinishedSlotsAreCountedAndFreed)
     EXPECT_FALSE(manager->no_space_remaining) << "only -4 tests the space";
 }
 
-TEST_F(ImportTick, ASlotWhoseHelperIsGoneFailsWithMinusThree)
+// A helper that ended in the middle of a file may not have ended because of
+// it: the file is queued again, once; a second such end fails it.
+TEST_F(ImportTick, AFileWhoseHelperIsGoneIsQueuedAgainOnceThenFails)
 {
     start_batch(1);
     tick();
@@ -109,9 +111,23 @@ TEST_F(ImportTick, ASlotWhoseHelperIsGoneFailsWithMinusThree)
     auto job = helper_view();
     ASSERT_TRUE(job.take(12'345));   // no helper of this program has that pid
     tick();
+    EXPECT_TRUE(errors.empty()) << "not stored as a failure";
+    EXPECT_EQ(job.status(0), 0);
+    ASSERT_EQ(job.insert_index(), 2) << "queued again in the next slot";
+    auto again = job.slot(1);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again.value().path, "/videos/f0.mov");
+    EXPECT_EQ(again.value().free_name, "f0.mov");
+    EXPECT_EQ(again.value().format_code(), 1);
+    EXPECT_EQ(manager->file_size_progress_finished, 0u);
+
+    ASSERT_TRUE(job.take(12'345));
+    tick();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].code, status::kUpdaterEnded);
-    EXPECT_EQ(job.status(0), 0);
+    EXPECT_EQ(errors[0].path, "/videos/f0.mov");
+    EXPECT_EQ(job.status(1), 0);
+    EXPECT_EQ(job.insert_index(), 2) << "not queued a third time";
     EXPECT_EQ(manager->file_size_progress_finished, 100u);
 }
 
@@ -195,18 +211,51 @@ TEST_F(ImportTick, ABusyLockShortensThePeriodAndRetries)
         << "announced again by the tick that starts the batch";
 }
 
-TEST_F(ImportTick, ALockLeftTakenWithNoHelperRunningIsMadeAnew)
+// A helper that died or hangs holding the job file's lock: after a few
+// seconds the helpers are ended and both locks made anew, whether a helper
+// still runs or not; a lock the program's own workers hold is theirs.
+TEST_F(ImportTick, ALockLeftTakenIsTakenBackAfterAFewSeconds)
+{
+    for (const bool helper_runs : { false, true }) {
+        SCOPED_TRACE(helper_runs ? "a helper runs" : "no helper runs");
+        start_batch(1);
+        tick();
+        queue_and_tick(helper_runs ? 1 : 0);
+        workers_done();
+        auto write = fw::NamedSemaphore::open_existing(manager->semaphore_names.write);
+        ASSERT_TRUE(write && write.value().try_wait()) << "it holds the write semaphore too";
+        auto stuck = fw::NamedSemaphore::open_existing(manager->semaphore_names.read);
+        ASSERT_TRUE(stuck && stuck.value().try_wait());
+        tick(10);
+        tick(4'900);
+        EXPECT_TRUE(helpers->killed.empty()) << "not before 5 s";
+        EXPECT_FALSE(manager->read_mutex->try_wait());
+        tick(200);
+        EXPECT_EQ(helpers->killed.size(), helper_runs ? 1u : 0u);
+        ASSERT_TRUE(manager->read_mutex);
+        ASSERT_TRUE(manager->read_mutex->try_wait()) << "made anew, free";
+        (void)manager->read_mutex->post();
+        auto fresh_write = fw::NamedSemaphore::open_existing(manager->semaphore_names.write);
+        ASSERT_TRUE(fresh_write && fresh_write.value().try_wait());
+        (void)fresh_write.value().post();
+        manager->cancel();
+        for (int i = 0; i < 3 && manager->running(); ++i)
+            tick();
+        ASSERT_FALSE(manager->running());
+        helpers->killed.clear();
+    }
+}
+
+TEST_F(ImportTick, ALockTheWorkersHoldIsNeverTakenBack)
 {
     start_batch(1);
     tick();
-    workers_done();
-    ASSERT_TRUE(manager->read_mutex->try_wait());   // a helper died holding it
+    ASSERT_TRUE(manager->take_by_worker());
     tick(10);
-    tick(1'000);
-    EXPECT_FALSE(manager->read_mutex->try_wait()) << "not before 2 s";
-    tick(1'100);
-    ASSERT_TRUE(manager->read_mutex);
-    ASSERT_TRUE(manager->read_mutex->try_wait()) << "made anew, free";
+    tick(60'000);
+    EXPECT_FALSE(manager->read_mutex->try_wait()) << "still theirs";
+    manager->give_back_by_worker();
+    EXPECT_TRUE(manager->read_mutex->try_wait());
     (void)manager->read_mutex->post();
 }
 
