@@ -113,8 +113,10 @@ void ImportDriver::start_helper()
     arguments.preview_from = m_options.preview_from;
     arguments.list_index = m_options.list_index;
     arguments.job_file = data_folder() + "/Movarn Importing";
-    arguments.result_file = data_folder() + "/Movarn Update " + std::to_string(m_helpers.size() + 1);
-    std::ofstream(arguments.result_file).close();
+    arguments.result_file = m_options.result_file.empty()
+        ? data_folder() + "/Movarn Update " + std::to_string(m_helpers.size() + 1) : m_options.result_file;
+    if (m_options.result_file.empty())
+        std::ofstream(arguments.result_file).close();
     if (m_options.library_type == 3)
         arguments.moving_folder = moving_folder();
     if (m_options.library_folders)

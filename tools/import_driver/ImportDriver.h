@@ -33,6 +33,9 @@ public:
         std::int32_t preview_from { 10 };
         bool library_folders { true };
         int helpers { 2 };
+        // Where the helpers write their records; empty: "Movarn Update 1",
+        // "2", ... in the data folder. "/dev/full" makes every record fail.
+        std::string result_file;
     };
 
     // Folders below root: "Data" (job and result files), "Library/All
