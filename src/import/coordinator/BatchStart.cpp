@@ -82,7 +82,7 @@ bool ImportManager::make_missing_media_folders()
     Variables::CreateDirectories(false);
     std::optional<fw::FolderItem> main = library->location.folderItem(true, 0);
     std::optional<fw::FolderItem> trash = library->trash_location.folderItem(true, 0);
-    if (main && trash)
+    if (main && main->Directory() && trash && trash->Directory())
         return true;
     // As locating the library does: the twin beside the one that stands.
     const std::optional<fw::FolderItem> media = main ? main->Parent() : trash ? trash->Parent() : std::nullopt;
@@ -93,7 +93,11 @@ bool ImportManager::make_missing_media_folders()
         problem = "the library's folder cannot be found";
     for (const char* name : { "All Videos", "Trash" }) {
         std::optional<fw::FolderItem> folder = media ? media->TrueChild(name) : std::nullopt;
-        if (problem.empty() && folder && !folder->Exists() && !folder->CreateAsFolder())
+        if (!problem.empty() || !folder)
+            continue;
+        if (folder->Exists() && !folder->Directory())
+            problem = "cannot make " + folder->NativePath() + ": a file stands there";
+        else if (!folder->Exists() && !folder->CreateAsFolder())
             problem = "cannot make " + folder->NativePath() + ": " + std::strerror(folder->LastErrorCode());
     }
     if (problem.empty())

@@ -278,3 +278,49 @@ TEST_F(UpdaterSlots, AHelperIsStalledAfterTenSecondsOnOneFile)
 }
 
 }
+
+namespace {
+
+// Result files of a batch whose library was not saved yet stay until they
+// are applied: a new batch numbers its own after them.
+TEST_F(UpdaterSlots, AResultFileThatStandsIsNeverWrittenOver)
+{
+    test::write_file(data_folder() + "/Movarn Update 1", "records of an earlier batch");
+    start_batch(1);
+    tick();
+    queue_pending("/videos/a.mov", "a.mov");
+    tick();
+    ASSERT_EQ(helpers->helpers.size(), 1u);
+    EXPECT_EQ(helpers->helpers[0]->arguments.result_file, data_folder() + "/Movarn Update 2");
+    EXPECT_EQ(test::read_file(data_folder() + "/Movarn Update 1"), "records of an earlier batch");
+}
+
+// A folder of the user's named "Movarn Moving" in the library's folder is
+// neither used nor removed: the batch makes its own.
+TEST_F(UpdaterSlots, AUsersOwnMovingFolderIsLeftAlone)
+{
+    current->type = 3;
+    const std::string users = library_folder() + "/All Videos/Movarn Moving";
+    std::filesystem::create_directories(users);
+    test::write_file(users + "/keep.txt", "the user's");
+    start_batch(1);
+    tick();
+    queue_pending("/videos/a.mov", "a.mov");
+    tick();
+    ASSERT_EQ(helpers->helpers.size(), 1u);
+    const std::string moving = helpers->helpers[0]->arguments.moving_folder;
+    EXPECT_NE(moving, users);
+    EXPECT_TRUE(std::filesystem::is_directory(moving));
+    EXPECT_EQ(helper_view().moving_folder(), std::filesystem::path(moving).filename().string()) << "named in the job file";
+    workers_done();
+    auto job = helper_view();
+    ASSERT_TRUE(job.take(helpers->helpers[0]->pid));
+    (void)job.set_status(0, status::kImported);
+    helpers->helpers[0]->alive = false;
+    tick();
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(moving));
+    EXPECT_EQ(test::read_file(users + "/keep.txt"), "the user's");
+}
+
+}
