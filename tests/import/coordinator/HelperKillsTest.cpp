@@ -86,7 +86,9 @@ protected:
     // bursts between the program's ticks: a helper stops at each step that
     // needs it, so each status is seen where the helper waits to leave it
     // (status 4 with its file placed and its record written).
-    bool kill_a_helper_in(std::int16_t wanted, bool all_helpers = false)
+    // With_record, a helper in status 4 is killed only once its record is
+    // written (it waits to show its end), else only before.
+    bool kill_a_helper_in(std::int16_t wanted, bool all_helpers = false, std::optional<bool> with_record = std::nullopt)
     {
         std::optional<fw::NamedSemaphore> lock;
         std::optional<import::JobFile> job;
@@ -97,6 +99,9 @@ protected:
                     continue;
                 const auto taken = job->slot(slot);
                 if (!taken || taken.value().updater_pid <= 0)
+                    continue;
+                if (with_record
+                    && import::record_holds_slot(import::batch_records(fw::FolderItem(data_folder())), taken.value()) != *with_record)
                     continue;
                 for (const auto& helper : manager->processes) {
                     if (helper.import_shell && helper.import_shell->running()
@@ -184,26 +189,34 @@ protected:
 struct Case {
     std::int32_t library_type;
     std::int16_t status;
+    std::optional<bool> with_record {};
 };
 
 std::string name_of(const Case& c)
 {
-    return std::string(c.library_type == 2 ? "copy" : "move") + " library, status " + std::to_string(c.status);
+    return std::string(c.library_type == 2 ? "copy" : "move") + " library, status " + std::to_string(c.status)
+        + (c.with_record ? (*c.with_record ? ", record written" : ", before the record") : "");
 }
 
 TEST_F(HelperKills, AHelperKilledInAnyStatusLeavesTheBatchWhole)
 {
     const Case cases[] = {
-        { 2, status::kReading }, { 2, status::kImported }, { 2, status::kWriting }, { 2, status::kFinishing },
-        { 3, status::kReading }, { 3, status::kWriting }, { 3, status::kFinishing },
+        { 2, status::kReading },
+        { 2, status::kImported },
+        { 2, status::kWriting },
+        { 2, status::kFinishing, false },
+        { 2, status::kFinishing, true },
+        { 3, status::kReading },
+        { 3, status::kWriting },
+        { 3, status::kFinishing, false },
+        { 3, status::kFinishing, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(name_of(c));
         current->type = c.library_type;
         start();
         ASSERT_TRUE(manager->running()) << "a batch starts";
-        ASSERT_TRUE(kill_a_helper_in(c.status)) << "ended " << completed.size() << " running " << manager->running()
-                                                << " num_files " << manager->num_files << " imported " << manager->num_imported;
+        ASSERT_TRUE(kill_a_helper_in(c.status, false, c.with_record)) << "caught";
         const auto cancel_by = std::chrono::steady_clock::now();
         ASSERT_TRUE(batch_ends()) << "the batch ends";
         EXPECT_LT(std::chrono::steady_clock::now() - cancel_by, std::chrono::seconds(100));
