@@ -16,6 +16,9 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -308,6 +311,83 @@ TEST_F(HelperKills, AProgramKilledInTheMiddleOfACopyIsCleanedUpAtTheNextStart)
             if (entry.path().filename().string().starts_with("Movarn "))
                 fs::remove(entry.path());
     }
+}
+
+}
+
+namespace {
+
+// Rounds of random kills, run by hand beside the tests above
+// (--gtest_also_run_disabled_tests; MOVARN_KILL_ROUNDS rounds, 100 by
+// default): each round a copy or move library, a random moment, and a kill
+// of one helper, of both, or of the program (its helpers with it, and the
+// next start's clean-up); then the same checks.
+TEST_F(HelperKills, DISABLED_RandomKillRounds)
+{
+    const char* wanted = std::getenv("MOVARN_KILL_ROUNDS");
+    const int rounds = wanted ? std::atoi(wanted) : 100;
+    std::mt19937 random(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    int program_kills = 0;
+    int helper_kills = 0;
+    int missed = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const std::int32_t type = random() % 2 ? 2 : 3;
+        const int target = static_cast<int>(random() % 3);   // 0 one helper, 1 both, 2 the program
+        const auto delay = std::chrono::milliseconds(random() % 1500);
+        SCOPED_TRACE("round " + std::to_string(round) + ", type " + std::to_string(type) + ", target "
+            + std::to_string(target) + ", after " + std::to_string(delay.count()) + " ms");
+        current->type = type;
+        start();
+        (void)test::run_loop_until([] { return false; }, delay);
+        std::vector<std::int32_t> pids;
+        for (const auto& helper : manager->processes)
+            if (helper.import_shell && helper.import_shell->running())
+                pids.push_back(helper.import_shell->pid());
+        if (pids.empty() || completed.size() == 1) {
+            ++missed;
+        } else if (target < 2) {
+            ++helper_kills;
+            for (std::size_t i = 0; i < pids.size() && (target == 1 || i == 0); ++i)
+                ::kill(pids[random() % pids.size()], SIGKILL);
+            ASSERT_TRUE(batch_ends());
+            EXPECT_EQ(completed[0].result, 1);
+            expect_nothing_lost_nothing_twice(type);
+        } else {
+            ++program_kills;
+            for (const std::int32_t pid : pids)
+                ::kill(pid, SIGKILL);
+            import::ImportManager restarted;
+            restarted.clean_up_dead_batch();
+            const std::multiset<std::string> names = record_names();
+            EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+            EXPECT_EQ(entries_of(all_videos()), std::set<std::string>(names.begin(), names.end()));
+            for (const auto& entry : entries_of(thumbnails()))
+                EXPECT_TRUE(names.count(entry)) << entry;
+            for (const auto& [name, bytes] : originals) {
+                const bool moved = type == 3 && names.count(name);
+                const std::string now = moved ? all_videos() + "/" + name : incoming() + "/" + name;
+                ASSERT_TRUE(fs::exists(now)) << name;
+                EXPECT_TRUE(test::read_file(now) == bytes) << name;
+            }
+        }
+        if (::testing::Test::HasFailure())
+            break;
+        make_manager();
+        fs::remove_all(all_videos());
+        fs::create_directories(all_videos());
+        fs::remove_all(thumbnails());
+        fs::remove_all(incoming());
+        fs::create_directories(incoming());
+        for (const auto& [name, bytes] : originals)
+            test::write_file(incoming() + "/" + name, bytes);
+        for (const auto& entry : fs::directory_iterator(data_folder()))
+            if (entry.path().filename().string().starts_with("Movarn "))
+                fs::remove(entry.path());
+        completed.clear();
+        failures.clear();
+    }
+    std::printf("kill rounds: %d helper kills, %d program kills, %d rounds that ended before the kill\n", helper_kills,
+        program_kills, missed);
 }
 
 }
