@@ -116,6 +116,8 @@ protected:
             return false;
         };
         const bool done = test::run_loop_until([&] {
+            if (!completed.empty())
+                return true;   // it ended before the status was seen
             if (!lock) {
                 auto opened = fw::NamedSemaphore::open_existing(manager->semaphore_names.read);
                 auto mapped = import::JobFile::open(fw::FolderItem(job_file()));
@@ -138,6 +140,25 @@ protected:
             return killed;
         }, std::chrono::seconds(60));
         return done && killed;
+    }
+
+    // The user's files where they were, the library and the Data folder
+    // without the batch, a new coordinator: as before a batch.
+    void start_again()
+    {
+        make_manager();
+        fs::remove_all(all_videos());
+        fs::create_directories(all_videos());
+        fs::remove_all(thumbnails());
+        fs::remove_all(incoming());
+        fs::create_directories(incoming());
+        for (const auto& [name, bytes] : originals)
+            test::write_file(incoming() + "/" + name, bytes);
+        for (const auto& entry : fs::directory_iterator(data_folder()))
+            if (entry.path().filename().string().starts_with("Movarn "))
+                fs::remove(entry.path());
+        completed.clear();
+        failures.clear();
     }
 
     bool batch_ends()
@@ -217,9 +238,19 @@ TEST_F(HelperKills, AHelperKilledInAnyStatusLeavesTheBatchWhole)
     for (const Case& c : cases) {
         SCOPED_TRACE(name_of(c));
         current->type = c.library_type;
-        start();
-        ASSERT_TRUE(manager->running()) << "a batch starts";
-        ASSERT_TRUE(kill_a_helper_in(c.status, false, c.with_record)) << "caught";
+        // A step of a few microseconds may pass unseen on a busy machine:
+        // the batch is then run again.
+        bool caught = false;
+        for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
+            if (attempt > 0) {
+                ASSERT_TRUE(batch_ends());
+                start_again();
+            }
+            start();
+            ASSERT_TRUE(manager->running()) << "a batch starts";
+            caught = kill_a_helper_in(c.status, false, c.with_record);
+        }
+        ASSERT_TRUE(caught);
         const auto cancel_by = std::chrono::steady_clock::now();
         ASSERT_TRUE(batch_ends()) << "the batch ends";
         EXPECT_LT(std::chrono::steady_clock::now() - cancel_by, std::chrono::seconds(100));
@@ -228,20 +259,7 @@ TEST_F(HelperKills, AHelperKilledInAnyStatusLeavesTheBatchWhole)
         EXPECT_EQ(completed[0].imported, static_cast<int>(std::size(kVideos))) << ::testing::PrintToString(failures);
         EXPECT_EQ(completed[0].errors, 0);
         expect_nothing_lost_nothing_twice(c.library_type);
-        // The next case starts from the user's files where they were.
-        fs::remove_all(all_videos());
-        fs::create_directories(all_videos());
-        fs::remove_all(thumbnails());
-        fs::remove_all(incoming());
-        fs::create_directories(incoming());
-        for (const auto& [name, bytes] : originals)
-            test::write_file(incoming() + "/" + name, bytes);
-        for (const auto& entry : fs::directory_iterator(data_folder()))
-            if (entry.path().filename().string().starts_with("Movarn "))
-                fs::remove(entry.path());
-        completed.clear();
-        failures.clear();
-        make_manager();
+        start_again();
     }
 }
 
