@@ -2,8 +2,8 @@
 // to the saved library: the coordinator walks the folder, two helpers read
 // the videos, the results become videos of the library and the library is
 // saved. Beside it, the loop of ffprobe and ffmpeg runs a user's script
-// makes over the same files; the counter speedup is the loop's time over
-// the program's.
+// makes over the same files, two files at a time as the two helpers work;
+// the counter speedup is the loop's time over the program's.
 #include "BenchVideos.h"
 #include "CommandLoop.h"
 #include "support/TemporaryHome.h"
@@ -113,7 +113,7 @@ void BM_EndToEnd(benchmark::State& state)
             state.counters["videos"] = static_cast<double>(NewLibrary::videos());
         }
         bench::TemporaryFolder out;
-        const bench::LoopResult loop = bench::run_command_loop(files, out.path(), 1);
+        const bench::LoopResult loop = bench::run_command_loop(files, out.path(), 2);
         if (loop.failures)
             state.SkipWithError("the command loop failed");
         state.SetIterationTime(seconds);

@@ -64,8 +64,9 @@ StageTimes measure_stages(const std::vector<std::string>& files, const std::stri
             total.thumbnail_file += timed([&] { (void)updater::write_thumbnail(*picture, fw::FolderItem(thumbnails + "/" + name)); });
         total.link += timed([&] {
             updater::Placement placement(library::library_type::keep_in_place, fw::FolderItem(path), fw::FolderItem(library),
-                name, std::nullopt);
-            (void)(placement.write() && placement.finish());
+                name, std::nullopt, {});
+            if (placement.choose_name() && placement.write() && placement.finish())
+                placement.commit();
         });
         total.record += timed([&] {
             const fw::FolderItem file(path);

@@ -30,7 +30,16 @@ void ImportBridge::copy_source_to_results() const
 void ImportBridge::process_update_files(bool from_import)
 {
     copy_source_to_results();
+    // Results left by a program that ended in the middle of a batch: what
+    // its helpers made that no record holds goes first.
+    if (!from_import)
+        m_manager.clean_up_dead_batch();
     import::process_update_files(from_import);
+}
+
+void ImportBridge::tell_files_not_added()
+{
+    import::tell_files_not_added();
 }
 
 void ImportBridge::handle_file_error(const fw::FileReference& file, std::int32_t code, std::int32_t format)

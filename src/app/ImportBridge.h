@@ -33,6 +33,7 @@ public:
     void release_unsupported_file() override;
     void close_unsupported_file() override;
     void clear_file_errors() override;
+    void tell_files_not_added() override;
     void ClearDrawPictures() override;
 
     // The main window's part of the host.

@@ -8,8 +8,8 @@ namespace movarn::core {
 
 namespace {
 
-// The longest name the lists hand out, in UTF-16 units.
-constexpr std::size_t kMaxNameUnits = 255;
+// The longest name the lists hand out: the system's 255 bytes.
+constexpr std::size_t kMaxNameBytes = 255;
 
 }
 
@@ -34,15 +34,14 @@ void SortedFileNameList::add_file_name_and_get_info(std::string& name, std::int3
         = extension_length > 0 && static_cast<std::size_t>(extension_length) < length ? static_cast<std::size_t>(extension_length) + 1 : 0;
     std::string base(fw::text::left_utf16_units(name, length - suffix_units));
     const std::string suffix = name.substr(base.size());
-    const std::size_t suffix_length = utf16_length(suffix);
     const std::size_t starting_base_length = utf16_length(base);
     std::string candidate;
     std::int32_t n = 2;
     for (;; ++n) {
         const std::string number_text = " " + std::to_string(n);
-        if (utf16_length(base) + number_text.size() + suffix_length > kMaxNameUnits) {
-            const std::size_t fixed = number_text.size() + suffix_length;
-            base = fw::text::left_utf16_units(base, fixed < kMaxNameUnits ? kMaxNameUnits - fixed : 0);
+        if (base.size() + number_text.size() + suffix.size() > kMaxNameBytes) {
+            const std::size_t fixed = number_text.size() + suffix.size();
+            base = fw::text::left_bytes(base, fixed < kMaxNameBytes ? kMaxNameBytes - fixed : 0);
         }
         candidate = base + number_text + suffix;
         if (!file_name_exists(candidate, position))

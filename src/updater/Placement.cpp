@@ -1,6 +1,8 @@
 #include "updater/Placement.h"
 
+#include "core/Core_Carbon.h"
 #include "core/FileManagement.h"
+#include "framework/files/FileReference.h"
 #include "library/LibraryClass.h"
 #include "updater/FileCopy.h"
 #include "util/Files.h"
@@ -38,12 +40,13 @@ bool item_stands_at(const fw::FolderItem& item)
 }
 
 Placement::Placement(std::int32_t library_type, fw::FolderItem source, fw::FolderItem folder, std::string name,
-    std::optional<fw::FolderItem> moving_folder)
+    std::optional<fw::FolderItem> moving_folder, QueuedContent queued)
     : m_type(library_type)
     , m_source(std::move(source))
     , m_folder(std::move(folder))
     , m_name(std::move(name))
     , m_moving_folder(std::move(moving_folder))
+    , m_queued(queued)
     , m_video_file(m_source)
 {
 }
@@ -55,22 +58,28 @@ bool Placement::fail()
     return false;
 }
 
-bool Placement::choose_free_name()
+bool Placement::choose_name()
 {
     const auto wanted = m_folder.TrueChild(m_name);
     if (!wanted) {
         errno = EINVAL;
-        return false;
+        return fail();
     }
     if (item_stands_at(*wanted))
         m_name = FileManagement::make_file_name_unique(m_folder, m_name, nullptr);
     return true;
 }
 
+bool Placement::copy_matches_queued(const std::string& copy) const
+{
+    struct stat status {};
+    if (::stat(copy.c_str(), &status) != 0 || static_cast<std::uint64_t>(status.st_size) != m_queued.size)
+        return false;
+    return Core_Carbon::FSRef_file_hash(fw::FileReference::of(fw::FolderItem(copy)), m_queued.size) == m_queued.fingerprint;
+}
+
 bool Placement::write()
 {
-    if (!choose_free_name())
-        return fail();
     const std::string target = m_folder.NativePath() + "/" + m_name;
     if (m_type == library_type::copy_to_library || m_type == library_type::move_to_library) {
         const auto source_device = device_of(m_source);
@@ -90,15 +99,25 @@ bool Placement::write()
         const std::string copy_path = copy_folder.NativePath() + "/" + copy_name;
         if (!copy_file_synced(m_source.NativePath(), copy_path))
             return fail();
-        if (through_moving_folder)
+        // The file may have been cut or rewritten while it was read.
+        if (!copy_matches_queued(copy_path)) {
+            ::unlink(copy_path.c_str());
+            m_source_changed = true;
+            errno = ESTALE;
+            return fail();
+        }
+        if (through_moving_folder) {
             m_copy = fw::FolderItem(copy_path);
-        else
+        } else {
             m_video_file = fw::FolderItem(target);
+            m_placed = true;
+        }
         return true;
     }
     // Keep in place: a link to the file.
     if (!Variables::CreateAlias(&m_folder, &m_source, m_name))
         return fail();
+    m_placed = true;
     return true;
 }
 
@@ -108,6 +127,7 @@ bool Placement::rename_into_folder(const fw::FolderItem& from)
         const std::string target = m_folder.NativePath() + "/" + m_name;
         if (::renameat2(AT_FDCWD, from.NativePath().c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
             m_video_file = fw::FolderItem(target);
+            m_placed = true;
             return true;
         }
         if (errno != EEXIST)
@@ -134,29 +154,45 @@ bool Placement::finish()
         if (!rename_into_folder(*m_copy)) {
             const int saved = errno;
             ::unlink(m_copy->NativePath().c_str());
+            m_copy.reset();
             errno = saved;
             return fail();
         }
         m_copy.reset();
     }
-    // The copy is complete and synced: the original can go.
-    m_moved = ::unlink(m_source.NativePath().c_str()) == 0;
+    // The original goes only once the record is written (commit).
+    m_moved = true;
     return true;
 }
 
-void Placement::undo()
+void Placement::commit()
 {
-    if (m_moved)
-        return;
+    if (m_type == library_type::move_to_library && !m_rename_in_place && m_moved
+        && ::unlink(m_source.NativePath().c_str()) != 0)
+        std::perror(("movarn-updater: the original stays at " + m_source.NativePath()).c_str());
+}
+
+bool Placement::undo()
+{
     if (m_copy) {
         ::unlink(m_copy->NativePath().c_str());
         m_copy.reset();
-        return;
     }
-    if (m_rename_in_place)
-        return;
-    if (const auto placed = m_folder.TrueChild(m_name))
+    if (!m_placed)
+        return true;
+    if (m_rename_in_place) {
+        // The user's own file: back where it was, never over another one.
+        if (::renameat2(AT_FDCWD, m_video_file.NativePath().c_str(), AT_FDCWD, m_source.NativePath().c_str(),
+                RENAME_NOREPLACE) != 0)
+            return false;
+        m_video_file = m_source;
+    } else if (const auto placed = m_folder.TrueChild(m_name)) {
         ::unlink(placed->NativePath().c_str());
+    }
+    m_video_file = m_source;
+    m_placed = false;
+    m_moved = false;
+    return true;
 }
 
 }

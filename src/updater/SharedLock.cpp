@@ -7,8 +7,9 @@ namespace movarn::updater {
 
 namespace {
 
-constexpr auto kPause = std::chrono::milliseconds(1);
-constexpr int kTriesBetweenChecks = 100;
+// How long one wait lasts before the helper asks whether it still wants
+// the semaphore and opens its name again.
+constexpr auto kWaitBetweenChecks = std::chrono::milliseconds(100);
 
 }
 
@@ -29,16 +30,24 @@ void SharedLock::reopen()
 
 bool SharedLock::take(const std::function<bool()>& still_wanted)
 {
-    for (int tries = 1;; ++tries) {
-        if (m_semaphore && m_semaphore->try_wait())
-            return true;
-        if (tries % kTriesBetweenChecks == 0) {
-            if (!still_wanted())
-                return false;
-            reopen();
+    for (;;) {
+        if (m_semaphore) {
+            if (m_semaphore->wait_for(kWaitBetweenChecks))
+                return true;
+        } else {
+            std::this_thread::sleep_for(kWaitBetweenChecks);
         }
-        std::this_thread::sleep_for(kPause);
+        if (!still_wanted())
+            return false;
+        reopen();
     }
+}
+
+bool SharedLock::try_take()
+{
+    if (!m_semaphore)
+        reopen();
+    return m_semaphore && m_semaphore->try_wait();
 }
 
 void SharedLock::release()

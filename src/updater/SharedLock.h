@@ -8,17 +8,19 @@
 
 namespace movarn::updater {
 
-// One of the program's named semaphores, taken without ever blocking on it:
-// try_wait with short sleeps. While it waits it opens the name again now
-// and then, so that a semaphore the program has made anew (after killing a
-// helper that held the old one) is the one taken.
+// One of the program's named semaphores, waited on a tenth of a second at a
+// time. Between the waits it opens the name again, so that a semaphore the
+// program has made anew (after killing a helper that held the old one) is
+// the one taken.
 class SharedLock final {
 public:
     explicit SharedLock(std::string name);
 
-    // Waits until the semaphore is taken, or until still_wanted (asked about
-    // ten times a second) answers false.
+    // Waits until the semaphore is taken, or until still_wanted (asked ten
+    // times a second) answers false.
     [[nodiscard]] bool take(const std::function<bool()>& still_wanted);
+    // Takes the semaphore when it is free; never waits.
+    [[nodiscard]] bool try_take();
     // Gives back the semaphore that take took.
     void release();
 

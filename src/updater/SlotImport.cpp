@@ -6,6 +6,7 @@
 #include "framework/media/MediaFile.h"
 #include "import/exchange/FileIdentity.h"
 #include "import/exchange/JobFileLayout.h"
+#include "library/LibraryClass.h"
 #include "updater/Placement.h"
 #include "updater/Thumbnail.h"
 
@@ -81,6 +82,11 @@ void locate(import::FileRecord& record, const fw::FolderItem& video_file)
     record.date_added = fw::Date();
 }
 
+bool puts_file_into_library(std::int32_t library_type)
+{
+    return library_type == library::library_type::copy_to_library || library_type == library::library_type::move_to_library;
+}
+
 void remove_file(const std::optional<fw::FolderItem>& file)
 {
     if (file)
@@ -132,7 +138,12 @@ std::optional<std::int16_t> import_slot(const import::JobSlot& slot, SlotImportC
     import::FileRecord record = make_record(slot, info, original, hash);
     const auto destination = destination_of(arguments);
     if (!destination) {
-        // No library folders to write into: the record names the file as it is.
+        // A copy or a move needs the library's folders; without them nothing
+        // is put anywhere. A link library names the file as it stands.
+        if (puts_file_into_library(arguments.library_type)) {
+            report(slot, "the library's folders are missing");
+            return status::kNotCopied;
+        }
         locate(record, original);
         return context.results.write(record) ? status::kImported : status::kNotCopied;
     }
@@ -146,36 +157,34 @@ std::optional<std::int16_t> import_slot(const import::JobSlot& slot, SlotImportC
     std::optional<fw::FolderItem> moving_folder;
     if (!arguments.moving_folder.empty())
         moving_folder = fw::FolderItem(arguments.moving_folder);
-    Placement placement(arguments.library_type, original, destination->files, slot.free_name, moving_folder);
-    if (!context.stages.begin_writing()) {
+    Placement placement(arguments.library_type, original, destination->files, slot.free_name, moving_folder,
+        QueuedContent { slot.identity.size, slot.file_hash });
+    SlotStages& stages = context.stages;
+    if (!stages.take_write_lock()) {
         remove_file(thumbnail);
         return std::nullopt;
     }
+    const auto give_up = [&](std::optional<std::int16_t> status, const std::string& why) {
+        if (!why.empty())
+            report(slot, why);
+        remove_file(thumbnail);
+        return status;
+    };
+    if (!placement.choose_name())
+        return give_up(status::kNotCopied, std::string("no name in the library: ") + std::strerror(placement.error()));
+    if (!stages.show_placing(status::kWriting, placement.name()))
+        return give_up(std::nullopt, {});
     if (!placement.write()) {
-        context.stages.end_writing();
-        report(slot, std::string("not put into the library: ") + std::strerror(placement.error()));
-        remove_file(thumbnail);
-        return status::kNotCopied;
+        if (placement.source_changed())
+            return give_up(status::kFileChanged, "changed while it was copied");
+        return give_up(status::kNotCopied, std::string("not put into the library: ") + std::strerror(placement.error()));
     }
-    if (!context.stages.begin_finishing()) {
-        placement.undo();
-        context.stages.end_writing();
-        remove_file(thumbnail);
-        return std::nullopt;
+    if (!stages.show_placing(status::kFinishing, placement.name())) {
+        (void)placement.undo();
+        return give_up(std::nullopt, {});
     }
-    const bool finished = placement.finish();
-    context.stages.end_writing();
-    if (!finished) {
-        report(slot, std::string("not put into the library: ") + std::strerror(placement.error()));
-        remove_file(thumbnail);
-        return status::kNotCopied;
-    }
-    // The thumbnail is named like the video.
-    if (thumbnail && placement.name() != slot.free_name) {
-        const auto renamed = destination->thumbnails.TrueChild(placement.name());
-        if (renamed && std::rename(thumbnail->NativePath().c_str(), renamed->NativePath().c_str()) == 0)
-            thumbnail = renamed;
-    }
+    if (!placement.finish())
+        return give_up(status::kNotCopied, std::string("not put into the library: ") + std::strerror(placement.error()));
 
     record.header.name = placement.name();
     record.header.moved = placement.moved();
@@ -184,13 +193,23 @@ std::optional<std::int16_t> import_slot(const import::JobSlot& slot, SlotImportC
         if (const auto former_folder = original.Parent())
             record.header.previous_import_path = former_folder->NativePath();
     }
-    locate(record, placement.video_file());
-    if (auto written = context.results.write(record); !written) {
-        report(slot, written.error().message);
-        placement.undo();
-        remove_file(thumbnail);
-        return status::kNotCopied;
+    // The thumbnail is named like the video.
+    if (thumbnail && placement.name() != slot.free_name) {
+        const auto renamed = destination->thumbnails.TrueChild(placement.name());
+        if (renamed && std::rename(thumbnail->NativePath().c_str(), renamed->NativePath().c_str()) == 0)
+            thumbnail = renamed;
     }
+    locate(record, placement.video_file());
+    // A move is complete only once its record is written: without the record
+    // the file goes back where it was.
+    if (auto written = context.results.write(record); !written) {
+        if (!placement.undo()) {
+            report(slot, "cannot go back from " + placement.video_file().NativePath());
+            stages.report_file_at(placement.video_file().NativePath());
+        }
+        return give_up(status::kNotCopied, written.error().message);
+    }
+    placement.commit();
     return status::kImported;
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace movarn::updater {
 
@@ -14,12 +15,18 @@ namespace movarn::updater {
 class SlotStages {
 public:
     virtual ~SlotStages() = default;
-    // Status 3, then the write semaphore; false when the program has gone.
-    [[nodiscard]] virtual bool begin_writing() = 0;
-    // Status 4, from which the program never kills a helper.
-    [[nodiscard]] virtual bool begin_finishing() = 0;
-    // Gives back the write semaphore.
-    virtual void end_writing() = 0;
+    // Takes the write semaphore together with status 3 (writing); held
+    // until the slot's end is shown, so that a helper found ended in status
+    // 3 or 4 took it with it and one in status 1 did not. False when the
+    // program has gone.
+    [[nodiscard]] virtual bool take_write_lock() = 0;
+    // Holding it: status 3 or 4 (finishing, from which the program does not
+    // kill a helper that runs) with the name the file takes in the library,
+    // before anything is made there; false when the program has gone.
+    [[nodiscard]] virtual bool show_placing(std::int16_t status, const std::string& name) = 0;
+    // The file stays at that path, not where it was queued: a move that
+    // could not be taken back.
+    virtual void report_file_at(const std::string& path) = 0;
 };
 
 struct SlotImportContext {

@@ -85,21 +85,55 @@ void Updater::give_up_file()
     ::_exit(kRefused);
 }
 
-bool Updater::begin_writing()
+bool Updater::take_write_lock()
 {
     m_watchdog->disarm();
-    return show_status(m_slot_in_hand, status::kWriting)
-        && m_write_lock.take([this] { return program_still_runs(); });
+    // Taken together with status 3, under the job file's lock, so that the
+    // program never finds a helper holding it in another status.
+    for (;;) {
+        if (!lock_job())
+            return false;
+        if (m_write_lock.try_take()) {
+            m_holding_write_lock = true;
+            const bool shown = m_job.set_status(m_slot_in_hand, status::kWriting).ok();
+            m_read_lock.release();
+            return shown;
+        }
+        m_read_lock.release();
+        // Waits until it is free and gives it straight back, to try again
+        // under the job file's lock.
+        if (!m_write_lock.take([this] { return program_still_runs(); }))
+            return false;
+        m_write_lock.release();
+    }
 }
 
-bool Updater::begin_finishing()
+bool Updater::show_placing(std::int16_t status, const std::string& name)
 {
-    return show_status(m_slot_in_hand, status::kFinishing);
+    if (!lock_job())
+        return false;
+    const bool shown = m_job.set_status_and_name(m_slot_in_hand, status, name).ok();
+    m_read_lock.release();
+    // On the disk before anything is made at that name, so that the clean-up
+    // after a crash of the machine finds it; outside the lock.
+    if (shown && status == status::kWriting)
+        (void)m_job.flush();
+    return shown;
 }
 
 void Updater::end_writing()
 {
-    m_write_lock.release();
+    if (m_holding_write_lock)
+        m_write_lock.release();
+    m_holding_write_lock = false;
+}
+
+void Updater::report_file_at(const std::string& path)
+{
+    if (!lock_job())
+        return;
+    (void)m_job.set_path(m_slot_in_hand, path);
+    m_read_lock.release();
 }
 
 int Updater::run()
@@ -139,7 +173,11 @@ int Updater::run()
         } else {
             std::cerr << "movarn-updater: a damaged slot: " << slot.error().message << '\n';
         }
-        if (!ended || !show_status(m_slot_in_hand, *ended))
+        // The write semaphore goes back only after the end is shown: while
+        // the slot reads 3 or 4 its helper holds it.
+        const bool shown = ended && show_status(m_slot_in_hand, *ended);
+        end_writing();
+        if (!shown)
             return kFinished;
         m_slot_in_hand = -1;
     }

@@ -42,9 +42,11 @@ private:
     // Gives up the file in hand when reading it has run far past its time.
     [[noreturn]] void give_up_file();
 
-    bool begin_writing() override;
-    bool begin_finishing() override;
-    void end_writing() override;
+    bool take_write_lock() override;
+    bool show_placing(std::int16_t status, const std::string& name) override;
+    // Gives back the write semaphore, when held.
+    void end_writing();
+    void report_file_at(const std::string& path) override;
 
     import::UpdaterArguments m_arguments;
     import::JobFile m_job;
@@ -53,6 +55,7 @@ private:
     SharedLock m_write_lock;
     std::int32_t m_pid;
     std::atomic<int> m_slot_in_hand { -1 };
+    bool m_holding_write_lock { false };
     std::unique_ptr<SlotWatchdog> m_watchdog;
 };
 

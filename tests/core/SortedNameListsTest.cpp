@@ -85,16 +85,34 @@ TEST(SortedFileNameList, LongNamesAreCutBeforeTheExtension)
     EXPECT_EQ(tenth.cut, 0);
 }
 
-TEST(SortedFileNameList, NeverSplitsASurrogatePair)
+TEST(SortedFileNameList, NeverSplitsACharacter)
 {
-    const std::string film = "\xF0\x9F\x8E\xAC";   // two UTF-16 units
-    const std::string base = std::string(248, 'a') + film + "a";   // 251 units
+    const std::string film = "\xF0\x9F\x8E\xAC";   // four bytes, two UTF-16 units
+    const std::string base = std::string(246, 'a') + film;   // 250 bytes
     SortedFileNameList list;
     add(list, base + ".mov", 3);
     const Added second = add(list, base + ".mov", 3);
-    EXPECT_EQ(second.name, std::string(248, 'a') + " 2.mov");
-    EXPECT_EQ(second.cut, 3);
-    EXPECT_LE(fw::text::utf16_length(second.name), 255u);
+    EXPECT_EQ(second.name, std::string(246, 'a') + " 2.mov");
+    EXPECT_EQ(second.cut, 2);
+    EXPECT_LE(second.name.size(), 255u);
+}
+
+// The limit is the system's, in bytes: a name of many-byte characters that
+// is short in characters is cut as well, so the free name handed out is the
+// one a file gets.
+TEST(SortedFileNameList, TheLimitIsInBytes)
+{
+    std::string han;
+    for (int i = 0; i < 83; ++i)
+        han += "\u4E2D";   // 249 bytes, 83 characters
+    SortedFileNameList list;
+    add(list, han + "ab.mov", 3);
+    const Added second = add(list, han + "ab.mov", 3);
+    EXPECT_EQ(second.name, han + " 2.mov");
+    EXPECT_EQ(second.name.size(), 255u);
+    EXPECT_EQ(second.cut, 2);
+    const Added third = add(list, han + "ab.mov", 3);
+    EXPECT_EQ(third.name, han + " 3.mov");
 }
 
 TEST(SortedCFStringList, SetOfTexts)

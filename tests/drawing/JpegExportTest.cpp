@@ -66,3 +66,33 @@ TEST(JpegExport, FailedWriteKeepsTheOldFile)
     EXPECT_EQ(entries(dir), 1);
     EXPECT_FALSE(Variables::exportAsMovarnJPEG(dir.child("no folder/thumb.jpg"), filled(fw::RGB(0, 0, 0))));
 }
+
+// Every name a video file can have gives its thumbnail: names up to the
+// system's 255 bytes, and names whose bytes are not UTF-8; nothing else is
+// left beside it.
+TEST(JpegExport, AnyFileNameGetsItsPicture)
+{
+    const struct {
+        const char* what;
+        std::string name;
+    } cases[] = {
+        { "253 bytes", std::string(253, 'n') },
+        { "255 bytes", std::string(251, 'n') + ".mov" },
+        { "255 bytes of two-byte characters", std::string(1, 'n') + [] {
+              std::string accents;
+              for (int i = 0; i < 127; ++i)
+                  accents += "\xC3\xA9";
+              return accents;
+          }() },
+        { "not UTF-8", "clip \xFF\xFE latin1 \xE9t\xE9.mov" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        const fw::FolderItem file(dir.path() + "/" + c.name);
+        ASSERT_TRUE(Variables::exportAsMovarnJPEG(file, filled(fw::RGB(0, 0, 200))));
+        ASSERT_TRUE(std::filesystem::exists(file.NativePath()));
+        EXPECT_TRUE(test::JpegBytes(test::read_file(file.NativePath())).is_jfif());
+        EXPECT_EQ(entries(dir), 1) << "no temporary file stays";
+    }
+}

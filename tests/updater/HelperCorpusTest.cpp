@@ -299,6 +299,77 @@ TEST(HelperCorpus, AFullDiskLeavesTheOriginalAndNoPartOfTheCopy)
     }
 }
 
+// The disk fills up as the record is written, after the file was put into
+// the library: a move is complete only with its record, so every kind of
+// library leaves the user's file where it was, whole, and nothing of it in
+// the library.
+TEST(HelperCorpus, AFullDiskAtTheRecordLeavesEveryFileWhereItWas)
+{
+    const struct {
+        const char* what;
+        int library_type;
+        bool other_file_system;
+    } cases[] = {
+        { "link", 1, false },
+        { "copy", 2, false },
+        { "move on one file system", 3, false },
+        { "move to another file system", 3, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        movarn::test::TempDir dir;
+        OtherFileSystemDir other;
+        const std::string source_folder = c.other_file_system ? other.path() : dir.path() + "/Incoming";
+        fs::create_directories(source_folder);
+        const std::string source = source_folder + "/Holiday.avi";
+        fs::copy_file(movarn::test::test_video("clip.avi"), source);
+        const std::string bytes = movarn::test::read_file(source);
+
+        auto options = movarn::test::helper_options(c.library_type);
+        options.helpers = 1;
+        options.result_file = "/dev/full";
+        ImportDriver driver(dir.path(), options);
+        driver.queue(source, "Holiday.avi", 4);
+        driver.no_more_files();
+        driver.start();
+        ASSERT_TRUE(movarn::test::run_import(driver)) << driver.helper_output();
+        EXPECT_EQ(driver.ends().at(0), status::kNotCopied) << driver.helper_output();
+        ASSERT_TRUE(fs::exists(source)) << "the user's file is where it was";
+        EXPECT_EQ(movarn::test::read_file(source), bytes);
+        EXPECT_TRUE(fs::is_empty(driver.all_videos()));
+        EXPECT_TRUE(fs::is_empty(driver.moving_folder()));
+        EXPECT_FALSE(fs::exists(driver.thumbnail_file("Holiday.avi")));
+    }
+}
+
+// Without the library's folders a copy or a move puts nothing anywhere and
+// says so; a link library names the file where it stands.
+TEST(HelperCorpus, WithoutTheLibrarysFoldersNothingIsCopiedOrMoved)
+{
+    for (const int type : { 1, 2, 3 }) {
+        SCOPED_TRACE(type);
+        movarn::test::TempDir dir;
+        const std::string source = dir.path() + "/Holiday.avi";
+        fs::copy_file(movarn::test::test_video("clip.avi"), source);
+        auto options = movarn::test::helper_options(type);
+        options.helpers = 1;
+        options.library_folders = false;
+        ImportDriver driver(dir.path(), options);
+        driver.queue(source, "Holiday.avi", 4);
+        driver.no_more_files();
+        driver.start();
+        ASSERT_TRUE(movarn::test::run_import(driver)) << driver.helper_output();
+        EXPECT_EQ(driver.ends().at(0), type == 1 ? status::kImported : status::kNotCopied) << driver.helper_output();
+        EXPECT_EQ(fs::file_size(source), fs::file_size(movarn::test::test_video("clip.avi")));
+        EXPECT_TRUE(fs::is_empty(driver.all_videos()));
+        const auto records = records_by_name(driver);
+        ASSERT_EQ(records.size(), type == 1 ? 1u : 0u);
+        if (type == 1) {
+            EXPECT_EQ(records.begin()->second.path, fw::FolderItem(source).AbsolutePath());
+        }
+    }
+}
+
 TEST(HelperCorpus, ANameTakenOnDiskGivesWayToAFreeOne)
 {
     movarn::test::TempDir dir;

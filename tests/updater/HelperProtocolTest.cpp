@@ -117,10 +117,6 @@ void kill_a_helper_in(std::int16_t wanted)
     for (const auto& name : names)
         driver.queue(movarn::test::test_video("tagged.mp4"), name, 1);
     driver.no_more_files();
-    // A helper that wants to copy waits in status 3 while the write lock is held.
-    if (wanted == status::kWriting) {
-        ASSERT_TRUE(driver.hold_write_lock());
-    }
     driver.start();
 
     std::optional<ImportDriver::SlotInWork> victim;
@@ -137,9 +133,9 @@ void kill_a_helper_in(std::int16_t wanted)
             return false;
         }
         // Held in status 1, the helper waits for the lock once it has made
-        // the thumbnail; in status 3 it waits for the write lock.
-        return wanted != status::kReading
-            || fs::exists(driver.thumbnail_file(names[static_cast<std::size_t>(victim->file)]));
+        // the thumbnail; in status 3, once its copy has begun.
+        const std::string& name = names[static_cast<std::size_t>(victim->file)];
+        return fs::exists(wanted == status::kReading ? driver.thumbnail_file(name) : driver.library_file(name));
     });
     ASSERT_TRUE(caught) << driver.helper_output();
     ASSERT_TRUE(driver.kill_helper_of(*victim));

@@ -113,8 +113,10 @@ void ImportDriver::start_helper()
     arguments.preview_from = m_options.preview_from;
     arguments.list_index = m_options.list_index;
     arguments.job_file = data_folder() + "/Movarn Importing";
-    arguments.result_file = data_folder() + "/Movarn Update " + std::to_string(m_helpers.size() + 1);
-    std::ofstream(arguments.result_file).close();
+    arguments.result_file = m_options.result_file.empty()
+        ? data_folder() + "/Movarn Update " + std::to_string(m_helpers.size() + 1) : m_options.result_file;
+    if (m_options.result_file.empty())
+        std::ofstream(arguments.result_file).close();
     if (m_options.library_type == 3)
         arguments.moving_folder = moving_folder();
     if (m_options.library_folders)
@@ -156,7 +158,7 @@ void ImportDriver::collect_ended_slots()
         } else if (now != status::kFree) {
             const auto taken = m_job->slot(slot);
             if (taken && !helper_runs(taken.value().updater_pid))
-                end_slot(slot, status::kUpdaterEnded);
+                give_back(slot, now, status::kUpdaterEnded);
         }
     }
 }
@@ -245,16 +247,26 @@ std::optional<ImportDriver::SlotInWork> ImportDriver::slot_in_status(std::int16_
 
 bool ImportDriver::kill_helper_of(const SlotInWork& work)
 {
-    const std::int16_t was = m_job->status(work.slot);
     if (!fw::kill_process(work.pid))
         return false;
-    if (was == status::kWriting && !import::make_write_semaphore_anew(m_write, m_names.write).empty())
-        throw std::runtime_error("cannot make the write semaphore anew");
-    end_slot(work.slot, kKilled);
-    const std::string& name = m_files[static_cast<std::size_t>(work.file)].free_name;
-    import::remove_partial_file(fw::FolderItem(library_folder()), name, m_start_wall_time);
-    import::remove_partial_file(fw::FolderItem(thumbnail_folder()), name, m_start_wall_time);
+    give_back(work.slot, m_job->status(work.slot), kKilled);
     return true;
+}
+
+void ImportDriver::give_back(int slot, std::int16_t was, std::int16_t final_status)
+{
+    // In status 3 and 4 the helper held the write semaphore.
+    if ((was == status::kWriting || was == status::kFinishing) && !import::make_write_semaphore_anew(m_write, m_names.write).empty())
+        throw std::runtime_error("cannot make the write semaphore anew");
+    const auto taken = m_job->slot(slot);
+    const std::string& queued_name = m_files[static_cast<std::size_t>(m_slot_file[static_cast<std::size_t>(slot)])].free_name;
+    if (taken && !import::record_holds_slot(results(), taken.value())) {
+        const import::BatchFolders folders { fw::FolderItem(library_folder()), fw::FolderItem(thumbnail_folder()) };
+        (void)import::give_back_slot(taken.value(), was, queued_name, folders, m_start_wall_time);
+    } else if (taken) {
+        final_status = status::kImported;
+    }
+    end_slot(slot, final_status);
 }
 
 std::vector<import::ResultRecord> ImportDriver::results() const

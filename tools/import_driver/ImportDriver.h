@@ -33,6 +33,9 @@ public:
         std::int32_t preview_from { 10 };
         bool library_folders { true };
         int helpers { 2 };
+        // Where the helpers write their records; empty: "Movarn Update 1",
+        // "2", ... in the data folder. "/dev/full" makes every record fail.
+        std::string result_file;
     };
 
     // Folders below root: "Data" (job and result files), "Library/All
@@ -92,8 +95,9 @@ public:
     };
     [[nodiscard]] std::optional<SlotInWork> slot_in_status(std::int16_t status);
     // With the job lock held: kills the slot's helper and cleans up after it
-    // as the program does (status back to 0, the copy and thumbnail of its
-    // name removed, the write semaphore made anew after status 3).
+    // as the program does (the write semaphore made anew after status 3 and
+    // 4; unless its record was written, a moved file back in its place and
+    // the link, copy and thumbnail of its name removed; status back to 0).
     bool kill_helper_of(const SlotInWork& work);
 
     // The records of every result file, in the order of the files.
@@ -113,6 +117,9 @@ private:
     [[nodiscard]] bool helper_runs(std::int32_t pid) const;
     [[nodiscard]] bool work_waits() const;
     void end_slot(int slot, std::int16_t status);
+    // After a helper ended holding the slot, which read `was`: the file ends
+    // imported when its record was written, else with final_status.
+    void give_back(int slot, std::int16_t was, std::int16_t final_status);
     void collect_ended_slots();
     void fill_free_slots();
 

@@ -2,6 +2,7 @@
 
 #include "framework/base/Exceptions.h"
 #include "framework/gui/backend/PictureBackend.h"
+#include "framework/gui/backend/QtConvert.h"
 #include "framework/runtime/Thread.h"
 #include "framework/runtime/ExceptionGuard.h"
 
@@ -66,7 +67,7 @@ public:
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
         if (!files)
             return true;
-        const FolderItem item(files->filePath(source).toStdString());
+        const FolderItem item(from_qt_file_name(files->filePath(source)));
         bool answer = false;
         // Asked from the toolkit's painting: an error greys the item and
         // goes to the application, never through the toolkit.
@@ -135,7 +136,7 @@ public:
         m_prompt->setVisible(!o.prompt.empty());
         keep_action_label();
         if (o.initial_folder && o.initial_folder->Directory())
-            setDirectory(to_q(o.initial_folder->NativePath()));
+            setDirectory(to_qt_file_name(o.initial_folder->NativePath()));
         m_proxy->invalidate();
     }
 
@@ -175,7 +176,7 @@ public:
         QFileSystemModel* files = file_system_model();
         if (!view || !files)
             return {};
-        const QModelIndex source = files->index(to_q(item.NativePath()));
+        const QModelIndex source = files->index(to_qt_file_name(item.NativePath()));
         const QModelIndex index = m_proxy->mapFromSource(source);
         return index.isValid() && index.parent() == view->rootIndex() ? index : QModelIndex();
     }
@@ -191,7 +192,7 @@ public:
         for (int row = 0; row < m_proxy->rowCount(root); ++row) {
             const QModelIndex index = m_proxy->index(row, 0, root);
             const QModelIndex source = m_proxy->mapToSource(index);
-            shown.push_back({ files->fileName(source).toStdString(), files->isDir(source),
+            shown.push_back({ from_qt_file_name(files->fileName(source)), files->isDir(source),
                 (m_proxy->flags(index) & Qt::ItemIsEnabled) != 0 });
         }
         return shown;
@@ -227,12 +228,12 @@ public:
         if (view && files) {
             for (const QModelIndex& index : view->selectionModel()->selectedRows()) {
                 if (m_proxy->flags(index) & Qt::ItemIsEnabled)
-                    chosen.emplace_back(files->filePath(m_proxy->mapToSource(index)).toStdString());
+                    chosen.emplace_back(from_qt_file_name(files->filePath(m_proxy->mapToSource(index))));
             }
         }
         if (chosen.empty()) {
             for (const QString& path : selectedFiles()) {
-                FolderItem item(path.toStdString());
+                FolderItem item(from_qt_file_name(path));
                 if (item.Exists() && !item.Directory())
                     chosen.push_back(std::move(item));
             }
@@ -304,13 +305,13 @@ std::optional<FolderItem> FileDialog::CurrentFolder() const
 {
     if (!m_widget)
         return std::nullopt;
-    return FolderItem(m_widget->directory().absolutePath().toStdString());
+    return FolderItem(backend::from_qt_file_name(m_widget->directory().absolutePath()));
 }
 
 void FileDialog::GoTo(const FolderItem& folder)
 {
     if (m_widget && folder.Directory())
-        m_widget->setDirectory(QString::fromStdString(folder.NativePath()));
+        m_widget->setDirectory(backend::to_qt_file_name(folder.NativePath()));
 }
 
 bool FileDialog::Listed() const

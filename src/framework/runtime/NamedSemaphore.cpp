@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <ctime>
 #include <cstring>
 #include <fcntl.h>
 #include <semaphore.h>
@@ -99,6 +100,23 @@ bool NamedSemaphore::try_wait()
     if (!m_handle)
         return false;
     while (::sem_trywait(handle_of(m_handle)) != 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+bool NamedSemaphore::wait_for(std::chrono::nanoseconds longest)
+{
+    if (!m_handle)
+        return false;
+    // sem_timedwait measures against the wall clock.
+    timespec until {};
+    ::clock_gettime(CLOCK_REALTIME, &until);
+    const auto total = std::chrono::nanoseconds(until.tv_nsec) + longest;
+    until.tv_sec += static_cast<time_t>(std::chrono::duration_cast<std::chrono::seconds>(total).count());
+    until.tv_nsec = static_cast<long>((total % std::chrono::seconds(1)).count());
+    while (::sem_timedwait(handle_of(m_handle), &until) != 0) {
         if (errno != EINTR)
             return false;
     }

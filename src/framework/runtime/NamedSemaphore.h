@@ -2,14 +2,15 @@
 
 #include "framework/base/Result.h"
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
 namespace fw {
 
 // A POSIX named semaphore, shared with other processes by its name. The
-// program never blocks on one: it takes it with try_wait and tries again
-// later. Names are "/" and one component; name_for_user makes one that is
+// program's main thread never blocks on one: it takes it with try_wait and
+// tries again later; a helper process may wait a bounded time. Names are "/" and one component; name_for_user makes one that is
 // unique to the user, and the semaphore is made readable and writable by
 // that user only.
 class NamedSemaphore final {
@@ -35,6 +36,8 @@ public:
     [[nodiscard]] bool is_open() const { return m_handle != nullptr; }
     // Takes the semaphore when its value is above zero; never waits.
     [[nodiscard]] bool try_wait();
+    // Takes the semaphore, waiting at most that long for it to be posted.
+    [[nodiscard]] bool wait_for(std::chrono::nanoseconds longest);
     Result<void> post();
     // A second call does nothing.
     void close();

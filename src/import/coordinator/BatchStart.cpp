@@ -13,8 +13,11 @@
 #include "model/MovieObject.h"
 #include "model/SidebarRows.h"
 #include "store/FileFilters.h"
+#include "store/MessageServices.h"
 #include "store/library_store/LibraryFolders.h"
-#include "util/ApplicationHost.h"
+#include "import/exchange/HelperCleanUp.h"
+
+#include <cstring>
 
 namespace movarn::import {
 
@@ -29,34 +32,81 @@ std::optional<fw::FolderItem> ImportManager::data_folder() const
     return Variables::LibraryDataFolder();
 }
 
-bool ImportManager::open_exchange()
+std::string ImportManager::open_exchange()
 {
     close_exchange();
     (void)fw::NamedSemaphore::unlink(semaphore_names.write);
     (void)fw::NamedSemaphore::unlink(semaphore_names.read);
     auto write = fw::NamedSemaphore::open(semaphore_names.write, 1);
     auto read = fw::NamedSemaphore::open(semaphore_names.read, 1);
-    if (!write || !read) {
-        fw::log(fw::LogLevel::Error, "movarn.import",
-            "cannot make the import semaphores: " + (!write ? write.error().message : read.error().message));
-        return false;
-    }
+    if (!write || !read)
+        return "cannot make the import semaphores: " + (!write ? write.error().message : read.error().message);
     const std::optional<fw::FolderItem> folder = data_folder();
     const std::optional<fw::FolderItem> file = folder ? folder->TrueChild(kJobFileName) : std::nullopt;
-    if (!file) {
-        fw::log(fw::LogLevel::Error, "movarn.import", "the library has no Data folder for the import's job file");
-        return false;
-    }
-    auto job = JobFile::create(*file);
-    if (!job) {
-        fw::log(fw::LogLevel::Error, "movarn.import", "cannot make the import's job file: " + job.error().message);
-        return false;
-    }
+    if (!file)
+        return "the library has no Data folder for the import's job file";
+    // A job file still there is a batch's that ended with its program.
+    clean_up_dead_batch();
+    const auto start_nanoseconds = static_cast<std::int64_t>(import_start_wall_time * 1e9);
+    auto job = JobFile::create(*file, start_nanoseconds, import_to_list_index == -1);
+    if (!job)
+        return "cannot make the import's job file: " + job.error().message;
     write_mutex = std::move(write.value());
     read_mutex = std::move(read.value());
     memmap = std::move(job.value());
     mmap_file = *file;
-    return true;
+    return {};
+}
+
+void ImportManager::clean_up_dead_batch()
+{
+    const std::optional<fw::FolderItem> data = data_folder();
+    const std::optional<fw::FolderItem> file = data ? data->TrueChild(kJobFileName) : std::nullopt;
+    if (!file || !file->Exists() || memmap)
+        return;
+    const std::shared_ptr<library::LibraryClass> library = Variables::state().LibraryCurrent;
+    const std::optional<fw::FolderItem> cache = Variables::LibraryFolder();
+    const BatchFolders into_library { library ? library->location.folderItem(true, 0) : std::nullopt,
+        cache ? cache->TrueChild("All Videos") : std::nullopt };
+    const BatchFolders into_trash { library ? library->trash_location.folderItem(true, 0) : std::nullopt,
+        cache ? cache->TrueChild("Trash") : std::nullopt };
+    for (const std::string& path : clean_up_after_dead_batch(*file, *data, into_library, into_trash))
+        fw::log(fw::LogLevel::Error, "movarn.import", "a file an import was moving stays at " + path);
+}
+
+bool ImportManager::make_missing_media_folders()
+{
+    const std::shared_ptr<library::LibraryClass> library = Variables::state().LibraryCurrent;
+    if (!library)
+        return true;
+    Variables::CreateDirectories(false);
+    std::optional<fw::FolderItem> main = library->location.folderItem(true, 0);
+    std::optional<fw::FolderItem> trash = library->trash_location.folderItem(true, 0);
+    if (main && main->Directory() && trash && trash->Directory())
+        return true;
+    // As locating the library does: the twin beside the one that stands.
+    const std::optional<fw::FolderItem> media = main ? main->Parent() : trash ? trash->Parent() : std::nullopt;
+    const bool needs_folders = library_type == library::library_type::copy_to_library
+        || library_type == library::library_type::move_to_library;
+    std::string problem;
+    if (!media)
+        problem = "the library's folder cannot be found";
+    for (const char* name : { "All Videos", "Trash" }) {
+        std::optional<fw::FolderItem> folder = media ? media->TrueChild(name) : std::nullopt;
+        if (!problem.empty() || !folder)
+            continue;
+        if (folder->Exists() && !folder->Directory())
+            problem = "cannot make " + folder->NativePath() + ": a file stands there";
+        else if (!folder->Exists() && !folder->CreateAsFolder())
+            problem = "cannot make " + folder->NativePath() + ": " + std::strerror(folder->LastErrorCode());
+    }
+    if (problem.empty())
+        return true;
+    // A link library names the files where they stand without its folders.
+    fw::log(fw::LogLevel::Warn, "movarn.import", problem);
+    if (needs_folders)
+        m_start_problem = problem;
+    return !needs_folders;
 }
 
 void ImportManager::close_exchange()
@@ -91,7 +141,18 @@ void ImportManager::test_new_batch_import(std::int32_t source)
         slot.copy_fs_ref.clear();
         slot.importing = false;
     }
-    if (!open_exchange()) {
+    // The target first: the library's folders are made and the filter
+    // prepared before the job file names the batch's target.
+    import_start_wall_time = fw::clock().unix_time();
+    m_start_problem.clear();
+    library_type = source == import_source::paste ? library::library_type::copy_to_library
+        : (Variables::state().LibraryCurrent ? Variables::state().LibraryCurrent->type : 0);
+    const bool folders_made = make_missing_media_folders();
+    if (folders_made)
+        prepare_target(source);
+    if (folders_made && m_start_problem.empty())
+        m_start_problem = open_exchange();
+    if (!folders_made || !m_start_problem.empty()) {
         // Nothing of the request stays queued for a later batch.
         for (ImportManager_ProcessingThread* worker : { static_cast<ImportManager_ProcessingThread*>(folder_processor.get()),
                  static_cast<ImportManager_ProcessingThread*>(file_processor.get()) }) {
@@ -99,16 +160,15 @@ void ImportManager::test_new_batch_import(std::int32_t source)
             worker->queue.clear();
             worker->item_mutex.Leave();
         }
-        Variables::application_host().Beep();
+        close_exchange();
+        fw::log(fw::LogLevel::Error, "movarn.import", "the import cannot start: " + m_start_problem);
+        store::messages().ShowMessage("import cannot start", m_start_problem);
         return;
     }
     SetPeriod(kStartPeriod);
     SetMode(fw::TimerMode::Multiple);
 
-    prepare_target(source);
-
     import_start_time = clock_seconds();
-    import_start_wall_time = fw::clock().unix_time();
     import_source = source;
     import_showed_dialog = false;
     import_already_started = false;
@@ -177,7 +237,6 @@ void ImportManager::prepare_target(std::int32_t source)
         }
     }
     file_names_list->sort();
-    library_type = source == import_source::paste ? library::library_type::copy_to_library : (library ? library->type : 0);
     movies_moving_location.reset();
 }
 

@@ -57,6 +57,7 @@ void ImportEventHandlers::ImportCompleted(std::int32_t /*result*/, std::int32_t 
     m_host.process_update_files(true);
     if (m_host.import_window_open())
         m_host.close_import_window();
+    m_host.tell_files_not_added();
     m_host.ClearDrawPictures();
     m_host.focus_browser();
     if (m_host.file_error_window_open())

@@ -24,6 +24,8 @@ public:
     virtual void close_unsupported_file() { }
     // Empties the program-wide file problem lists.
     virtual void clear_file_errors() { }
+    // Tells the user which files the ended batch could not add, if any.
+    virtual void tell_files_not_added() { }
 
     // The main window.
     [[nodiscard]] virtual bool player_shown() const { return false; }

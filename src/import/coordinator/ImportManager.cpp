@@ -3,6 +3,7 @@
 #include "import/coordinator/ImportManager.h"
 
 #include "framework/time/Clock.h"
+#include "import/coordinator/ImportClock.h"
 #include "import/coordinator/StaleExchangeFiles.h"
 
 #include <unistd.h>
@@ -121,6 +122,8 @@ void ImportManager::run_processor(ImportManager_ProcessingThread& thread)
 
 void ImportManager::cancel()
 {
+    if (!canceling)
+        m_cancel_since = clock_seconds();
     canceling = true;
     if (folder_processor)
         folder_processor->canceling = true;
@@ -146,7 +149,7 @@ void ImportManager::processor_finished(ImportManager_ProcessingThread& thread)
 {
     if (!read_mutex)
         return;
-    while (read_mutex && !read_mutex->try_wait()) {
+    while (read_mutex && !take_by_worker()) {
         if (fw::in_thread())
             thread.Sleep(50);
         fw::yield();
@@ -154,7 +157,7 @@ void ImportManager::processor_finished(ImportManager_ProcessingThread& thread)
     if (!read_mutex)
         return;
     test_finished();
-    (void)read_mutex->post();
+    give_back_by_worker();
 }
 
 void ImportManager::add_error(std::int16_t code, int slot)
@@ -165,7 +168,7 @@ void ImportManager::add_error(std::int16_t code, int slot)
         if (auto taken = memmap->slot(slot))
             file = fw::FileReference { taken.value().path, taken.value().identity.device, taken.value().identity.inode };
     }
-    const auto index = static_cast<std::size_t>(process_previous_access_index);
+    const auto index = static_cast<std::size_t>(slot);
     FileError(file, code, index < file_type_lut.size() ? file_type_lut[index] : 0);
 }
 

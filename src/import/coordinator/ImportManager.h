@@ -36,6 +36,10 @@ public:
     static constexpr std::int64_t kStartPeriod = 250;
     static constexpr std::int64_t kRunPeriod = 100;
     static constexpr std::int64_t kRetryPeriod = 10;
+    // Seconds a lock may stay taken with no progress, a helper may stay in
+    // status 4 after a cancel, or linger after it was told to end, before
+    // the coordinator counts it as dead and ends it: well above any step.
+    static constexpr double kLockHeldTooLong = 5.0;
 
     ImportManager();
     ~ImportManager() override;
@@ -82,6 +86,12 @@ public:
     void force_quit_updaters();
     // Ends everything that runs.
     void close();
+    // A job file that a program which ended in the middle of a batch left in
+    // the current library's Data folder: what its helpers made that no
+    // record holds is given back (HelperCleanUp.h). Called as a library
+    // loads, before its results are applied, and before a batch makes its
+    // own job file.
+    void clean_up_dead_batch();
 
     // The tick.
     void Event_Action();
@@ -112,6 +122,8 @@ public:
     std::array<std::string, kSlotCount> file_name_lut {};
     std::array<std::uint64_t, kSlotCount> file_size_lut {};
     std::array<std::int32_t, kSlotCount> file_type_lut {};
+    // What each slot was filled with, to queue its file again.
+    std::array<pending_node, kSlotCount> queued_lut {};
 
     std::int32_t num_imported { 0 };
     std::int32_t num_errors { 0 };
@@ -149,7 +161,7 @@ private:
     void scan_taken_slots(int take_position, int& oldest_busy, bool& frozen);
     void settle_finished_slot(int cursor, std::int16_t status, int k);
     void supervise_slot(int cursor, std::int16_t status, int k, int& oldest_busy, bool& frozen);
-    void fill_ring_or_clean_up();
+    void fill_ring_or_clean_up(int take_position);
     [[nodiscard]] bool start_updaters_or_test_done(int take_position, bool& running_flag);
     void give_up_waiting_files(int take_position);
     // Answers whether the batch has ended.
@@ -158,15 +170,36 @@ private:
     void start_updater(int i, int take_position);
     void kill_updater(std::int32_t pid);
     void recreate_write_mutex();
-    void recreate_read_mutex_if_stuck();
-    void clean_up_partial_files(int cursor);
+    // A lock held this long with no progress counts as its holder's, dead.
+    void take_back_read_mutex_if_stuck();
+    void take_back_write_mutex_if_stuck(bool helper_placing);
+    // Helpers told that no more files come (or cancelled) that still run.
+    void end_helpers_that_linger();
+    // A slot whose helper ended (or was ended) in that status: the write
+    // semaphore goes back, and the file is imported when its record was
+    // written; else what the helper made is given back. Answers whether the
+    // record was written.
+    bool settle_ended_helper(int cursor, std::int16_t status);
+    void recover_dead_slot(int cursor, std::int16_t status);
+    void fail_unqueued_files(std::int16_t code, int take_position);
+    // The library's "All Videos" and "Trash" beside whichever stands, and its
+    // cache folders. False when a copy or move library cannot have them
+    // (the reason in m_start_problem).
+    [[nodiscard]] bool make_missing_media_folders();
+    void make_moving_folder();
     [[nodiscard]] std::uint64_t bytes_in_flight() const;
     [[nodiscard]] std::optional<fw::FolderItem> data_folder() const;
-    [[nodiscard]] bool open_exchange();
+    // Answers why the job file or its semaphores cannot be made; empty when made.
+    [[nodiscard]] std::string open_exchange();
     void close_exchange();
     void prepare_target(std::int32_t source);
 
     double m_read_mutex_busy_since { -1 };
+    double m_write_mutex_busy_since { -1 };
+    bool m_helper_placing { false };   // a running helper shows status 3 or 4
+    double m_cancel_since { -1 };
+    std::string m_start_problem;   // why the batch cannot start, told to the user
+    double m_helpers_idle_since { -1 };
 };
 
 }

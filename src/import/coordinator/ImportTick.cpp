@@ -13,7 +13,6 @@ namespace movarn::import {
 
 namespace {
 
-constexpr double kReadMutexGiveUp = 2.0;   // seconds busy with no helper running
 constexpr std::uint64_t kLowSpace = 20'480ull * 1024;
 
 int next_slot(int slot)
@@ -39,7 +38,7 @@ void ImportManager::Event_Action()
     if (!read_mutex || !memmap)
         return;
     if (!read_mutex->try_wait()) {
-        recreate_read_mutex_if_stuck();
+        take_back_read_mutex_if_stuck();
         SetPeriod(kRetryPeriod);
         SetMode(fw::TimerMode::Off);
         SetMode(fw::TimerMode::Multiple);
@@ -59,7 +58,8 @@ void ImportManager::Event_Action()
     int oldest_busy = -1;
     bool frozen = false;
     scan_taken_slots(take_position, oldest_busy, frozen);
-    fill_ring_or_clean_up();
+    take_back_write_mutex_if_stuck(m_helper_placing);
+    fill_ring_or_clean_up(take_position);
     if (pending.empty())
         test_finished();
 
@@ -98,6 +98,7 @@ void ImportManager::start_batch_tick()
 
 void ImportManager::scan_taken_slots(int take_position, int& oldest_busy, bool& frozen)
 {
+    m_helper_placing = false;
     int cursor = process_previous_access_index;
     if (!process_stalled_last_time)
         cursor = next_slot(cursor);
@@ -119,14 +120,9 @@ void ImportManager::scan_taken_slots(int take_position, int& oldest_busy, bool& 
                 settle_finished_slot(cursor, status, k);
             } else if (in_work(status)) {
                 if (k < 0 || !processes[static_cast<std::size_t>(k)].cached_running) {
-                    // The helper ended holding the slot.
-                    add_error(slot_status::kUpdaterEnded, cursor);
-                    file_size_progress_finished += file_size_lut[static_cast<std::size_t>(cursor)];
                     if (k >= 0)
                         processes[static_cast<std::size_t>(k)].importing = false;
-                    if (status == slot_status::kWriting)
-                        recreate_write_mutex();
-                    (void)memmap->set_status(cursor, slot_status::kFree);
+                    recover_dead_slot(cursor, status);
                 } else {
                     supervise_slot(cursor, status, k, oldest_busy, frozen);
                 }
@@ -167,15 +163,19 @@ void ImportManager::settle_finished_slot(int cursor, std::int16_t status, int k)
     (void)memmap->set_status(cursor, slot_status::kFree);
 }
 
-void ImportManager::fill_ring_or_clean_up()
+void ImportManager::fill_ring_or_clean_up(int take_position)
 {
     if (canceling) {
-        process_new_insert_index = process_previous_access_index;
         if (!canceling_performed_cleanup) {
+            // A full disk stops the batch: the files it leaves out are
+            // listed with the reason, not dropped unseen.
+            if (no_space_remaining)
+                fail_unqueued_files(slot_status::kNotCopied, take_position);
             pending.clear();
             (void)memmap->set_queue_command(2);
             canceling_performed_cleanup = true;
         }
+        process_new_insert_index = process_previous_access_index;
         return;
     }
     while (process_new_insert_index != process_previous_access_index
@@ -195,6 +195,7 @@ void ImportManager::fill_ring_or_clean_up()
         file_type_lut[slot] = node.slot.format_code();
         file_name_lut[slot] = node.slot.free_name;
         file_size_lut[slot] = node.file_size;
+        queued_lut[slot] = node;
         process_new_insert_index = static_cast<std::int16_t>(next_slot(process_new_insert_index));
         fw::yield();
     }
@@ -214,6 +215,7 @@ bool ImportManager::start_updaters_or_test_done(int take_position, bool& running
         }
         return false;
     }
+    end_helpers_that_linger();
     for (int i = max_updaters; i >= 0; --i) {
         const ImportManager_Shell& helper = processes[static_cast<std::size_t>(i)];
         if (helper.import_shell && helper.cached_running)
@@ -262,6 +264,8 @@ void ImportManager::end_batch()
     if (no_space_remaining)
         result = -2;
     canceling = false;
+    m_cancel_since = -1;
+    m_helpers_idle_since = -1;
     write_mutex.reset();
     (void)fw::NamedSemaphore::unlink(semaphore_names.write);
     read_mutex.reset();
@@ -278,26 +282,81 @@ void ImportManager::end_batch()
     filter.close_library_fs_refs();
 }
 
-void ImportManager::recreate_read_mutex_if_stuck()
+void ImportManager::take_back_read_mutex_if_stuck()
 {
     const double now = clock_seconds();
-    if (m_read_mutex_busy_since < 0) {
+    if (m_read_mutex_busy_since < 0 || workers_hold_read_mutex()) {
+        // The workers give theirs back.
         m_read_mutex_busy_since = now;
         return;
     }
-    if (now - m_read_mutex_busy_since < kReadMutexGiveUp)
+    if (now - m_read_mutex_busy_since < kLockHeldTooLong)
         return;
-    const bool helper_runs = std::any_of(processes.begin(), processes.end(),
-        [](const auto& p) { return p.import_shell && p.import_shell->running(); });
-    if (helper_runs || folder_processor->processing || file_processor->processing)
-        return;
-    // A helper that died holding it left it taken.
-    fw::log(fw::LogLevel::Warn, "movarn.import", "the job file's lock was left taken; it is made anew");
+    // A helper holds the job file's lock far longer than any step takes:
+    // it died or hangs there. Every helper is ended, so that none holds the
+    // old locks, and the locks are made anew; their slots are recovered as
+    // those of ended helpers.
+    fw::log(fw::LogLevel::Warn, "movarn.import", "the job file's lock was left taken; the helpers are ended and the locks made anew");
+    for (ImportManager_Shell& helper : processes) {
+        if (helper.import_shell && helper.import_shell->running())
+            kill_updater(helper.import_shell->pid());
+    }
     read_mutex.reset();
     (void)fw::NamedSemaphore::unlink(semaphore_names.read);
     if (auto read = fw::NamedSemaphore::open(semaphore_names.read, 1))
         read_mutex = std::move(read.value());
+    recreate_write_mutex();
     m_read_mutex_busy_since = -1;
+}
+
+void ImportManager::take_back_write_mutex_if_stuck(bool helper_placing)
+{
+    const double now = clock_seconds();
+    if (helper_placing || !write_mutex) {
+        m_write_mutex_busy_since = -1;
+        return;
+    }
+    if (write_mutex->try_wait()) {
+        (void)write_mutex->post();
+        m_write_mutex_busy_since = -1;
+        return;
+    }
+    // Taken while no running helper shows that it writes: its holder ended
+    // between taking it and showing status 3, or after showing its end.
+    if (m_write_mutex_busy_since < 0) {
+        m_write_mutex_busy_since = now;
+        return;
+    }
+    if (now - m_write_mutex_busy_since < kLockHeldTooLong)
+        return;
+    fw::log(fw::LogLevel::Warn, "movarn.import", "the write semaphore was left taken; it is made anew");
+    recreate_write_mutex();
+    m_write_mutex_busy_since = -1;
+}
+
+void ImportManager::end_helpers_that_linger()
+{
+    const bool told_to_end = canceling || (memmap && memmap->queue_command() != 0);
+    const bool idle_helper_runs = std::any_of(processes.begin(), processes.end(),
+        [](const auto& p) { return p.import_shell && p.cached_running && !p.importing; });
+    if (!told_to_end || !idle_helper_runs) {
+        m_helpers_idle_since = -1;
+        return;
+    }
+    const double now = clock_seconds();
+    if (m_helpers_idle_since < 0)
+        m_helpers_idle_since = now;
+    if (now - m_helpers_idle_since < kLockHeldTooLong)
+        return;
+    // Told that no more files come, they should have ended long ago.
+    for (ImportManager_Shell& helper : processes) {
+        if (helper.import_shell && helper.cached_running && !helper.importing) {
+            kill_updater(helper.cached_pid);
+            helper.import_shell.reset();
+            helper.cached_running = false;
+        }
+    }
+    m_helpers_idle_since = -1;
 }
 
 }

@@ -9,7 +9,11 @@
 //
 // Header, 64 bytes: queue_command, insert_index and take_index (Int16) at 0,
 // 2 and 4; "MvJb" at 8; the version (UInt16) at 12, the slot count (UInt16)
-// at 14 and the slot size (UInt32) at 16; zeros up to 64. Slot i follows at
+// at 14 and the slot size (UInt32) at 16; the batch's target (Int16: 0 the
+// library's "All Videos", 1 its "Trash") at 20; the batch's start (Int64
+// nanoseconds since 1970, the wall clock) at 24; the name of the batch's
+// moving folder in the library's folder (UInt8 byte count, then UTF-8, at
+// most 30 bytes; 0 for none) at 32; zeros up to 64. Slot i follows at
 // 64 + slot size × i; the slots form a ring.
 namespace movarn::import::job {
 
@@ -21,6 +25,11 @@ inline constexpr std::size_t kMagicOffset = 8;
 inline constexpr std::size_t kVersionOffset = 12;
 inline constexpr std::size_t kSlotCountOffset = 14;
 inline constexpr std::size_t kSlotSizeOffset = 16;
+inline constexpr std::size_t kTargetOffset = 20;
+inline constexpr std::size_t kBatchStartOffset = 24;
+inline constexpr std::size_t kMovingFolderLengthOffset = 32;
+inline constexpr std::size_t kMovingFolderOffset = 33;
+inline constexpr std::size_t kMaxMovingFolderBytes = 30;
 
 inline constexpr std::array<char, 4> kMagic { 'M', 'v', 'J', 'b' };
 // Version 2 names files by path; an earlier layout held 80-byte Mac file
@@ -53,6 +62,8 @@ inline constexpr std::size_t kSourceEntryOffset = 96;
 inline constexpr std::size_t kPathLengthOffset = 100;
 inline constexpr std::size_t kPathOffset = 102;
 inline constexpr std::size_t kMaxPathBytes = 4'096;
+// The free name; once a helper writes into the library (status 3 and 4),
+// the name it puts the file under there.
 inline constexpr std::size_t kFreeNameLengthOffset = 4'198;
 inline constexpr std::size_t kFreeNameOffset = 4'200;
 inline constexpr std::size_t kMaxFreeNameBytes = 255;
@@ -69,8 +80,8 @@ namespace movarn::import::slot_status {
 inline constexpr std::int16_t kFree = 0;         // free, or queued and not yet taken
 inline constexpr std::int16_t kReading = 1;      // taken; a helper reads the file
 inline constexpr std::int16_t kImported = 2;
-inline constexpr std::int16_t kWriting = 3;      // a helper writes into the library and holds the write semaphore
-inline constexpr std::int16_t kFinishing = 4;    // a helper is in steps that must not be interrupted
+inline constexpr std::int16_t kWriting = 3;      // a helper holds the write semaphore and writes into the library
+inline constexpr std::int16_t kFinishing = 4;    // a helper is in steps that must not be interrupted (still holding it)
 // Failures: the file is not the one queued (or reading it took too long);
 // nothing of it decodes; the helper ended holding the slot (the program's
 // own code, never found in a slot); it could not be copied into the library.

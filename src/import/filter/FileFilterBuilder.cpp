@@ -1,5 +1,7 @@
 #include "import/filter/FileFilterBuilder.h"
 
+#include "framework/files/FolderItem.h"
+#include "framework/files/SpecialFolder.h"
 #include "framework/runtime/Thread.h"
 #include "framework/text/Text.h"
 #include "import/filter/PathText.h"
@@ -17,6 +19,16 @@ namespace comparison = library::rule_comparison;
 // The last format number the rules set: flag 56, the video flag of format
 // 28, is left as it was.
 constexpr std::size_t kLastRuleFormat = (FileFilterCache::kFormatFlags - 2) / 2;
+
+// The media applications' libraries a library rule can name.
+constexpr double kPhotoLibrary = -3;
+constexpr double kMusicLibrary = -4;
+
+std::optional<fw::FolderItem> existing_child(const fw::FolderItem& folder, std::string_view name)
+{
+    std::optional<fw::FolderItem> child = folder.TrueChild(name);
+    return child && child->Exists() ? child : std::nullopt;
+}
 
 // A location rule on a folder path (not a kind of folder).
 bool names_a_folder(const model::SmartDataClass& rule)
@@ -85,6 +97,25 @@ FileFilterCache empty_level(const FileFilterCache& template_plan, std::int32_t a
 
 }
 
+void fix_library_to_location(std::int32_t& act, double& num, std::string& dat)
+{
+    if (act != attribute::library)
+        return;
+    std::optional<fw::FolderItem> folder;
+    if (num == kPhotoLibrary) {
+        const fw::FolderItem pictures = fw::SpecialFolder::Pictures();
+        folder = existing_child(pictures, "iPhoto Library");
+        if (!folder)
+            folder = existing_child(pictures, "iPhoto Library.pkg");
+    } else if (num == kMusicLibrary) {
+        folder = existing_child(fw::SpecialFolder::Music(), "iTunes");
+    }
+    if (!folder)
+        return;
+    act = attribute::location;
+    dat = folder->AbsolutePath();
+}
+
 void generate_cache(const library::FileFilter& filter, FileFilterCache& plan)
 {
     std::int32_t position = -1;
@@ -98,7 +129,8 @@ void generate_cache_R(const library::FileFilter& filter, FileFilterCache& plan, 
     std::vector<FileFilterCache> rule_plans;
     for (std::int32_t taken = 0; taken < count && static_cast<std::size_t>(position + 1) < rules.size(); ++taken) {
         ++position;
-        const model::SmartDataClass& rule = rules[static_cast<std::size_t>(position)];
+        model::SmartDataClass rule = rules[static_cast<std::size_t>(position)];
+        fix_library_to_location(rule.act, rule.num, rule.dat);
         FileFilterCache rule_plan(plan);
         if (rule.act == attribute::group)
             generate_cache_R(filter, rule_plan, position, group_count(rule), rule.crit);

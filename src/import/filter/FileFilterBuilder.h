@@ -3,6 +3,7 @@
 #include "import/filter/FileFilterCache.h"
 
 #include <cstdint>
+#include <string>
 
 namespace movarn::library {
 class FileFilter;
@@ -12,8 +13,16 @@ class FileFilter;
 // regions of the drives of their volume, format and kind rules the format
 // flags; every other rule (names, dates, sizes, hidden and support folders,
 // libraries) leaves the plan whole, for the file and folder tests to judge.
-// A library rule on the photo or the music library names no folder here.
+// A library rule on the photo or the music library is a location rule on
+// its folder (in the user's pictures or music folder) when that exists.
 namespace movarn::import::FileFilterBuilder {
+
+// A library rule (attribute 15) on the photo library (-3: "iPhoto Library",
+// else "iPhoto Library.pkg", in the pictures folder) or the music library
+// (-4: "iTunes" in the music folder) becomes a location rule (13) on that
+// folder's colon path when it exists; any other rule, and the comparison,
+// stay as they are.
+void fix_library_to_location(std::int32_t& act, double& num, std::string& dat);
 
 // Replaces plan, the template plan (the drives to speak of, the formats
 // to start from), with the plan of the filter's rules.

@@ -10,6 +10,7 @@
 #include "import/results/UnsupportedList.h"
 #include "library/FileNames.h"
 #include "model/ModelState.h"
+#include "store/MessageServices.h"
 #include "store/library_store/LibraryFolders.h"
 
 #include <chrono>
@@ -21,6 +22,8 @@ namespace {
 
 // A probe that takes longer than this counts as failed.
 constexpr std::chrono::seconds kProbeTimeLimit { 60 };
+// The names a message lists before it counts the rest.
+constexpr std::size_t kNamesListed = 12;
 
 void open_unsupported_list(ResultsState& results)
 {
@@ -113,6 +116,21 @@ void handle_file_error(const fw::FileReference& file, std::int32_t code, std::in
     entry.alias = Core_Carbon::FSRef_generate_AliasRecord(file);
     entry.notes = get_notes(code);
     write_unsupported_entry(*results.unsupported_file, entry);
+}
+
+void tell_files_not_added()
+{
+    const auto& files = Variables::state().file_errors;
+    if (files.empty())
+        return;
+    std::string names;
+    for (std::size_t i = 0; i < files.size() && i < kNamesListed; ++i)
+        names += (files[i] ? files[i]->Name() : std::string("?")) + "\n";
+    if (files.size() > kNamesListed)
+        names += "and " + std::to_string(files.size() - kNamesListed) + " more";
+    while (!names.empty() && names.back() == '\n')
+        names.pop_back();
+    store::messages().ShowMessage("files not added", names);
 }
 
 void start_batch_problems()

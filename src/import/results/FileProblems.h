@@ -36,5 +36,8 @@ void handle_file_error(const fw::FileReference& file, std::int32_t code, std::in
 void start_batch_problems();
 // The batch has completed: its unsupported list is closed, ready for reading.
 void close_unsupported_file();
+// Tells the user (the message window) which files of the batch went to the
+// file problem lists, when any did.
+void tell_files_not_added();
 
 }

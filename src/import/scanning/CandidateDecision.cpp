@@ -28,8 +28,7 @@ public:
     explicit ReadMutexRelease(ImportBatch& batch) : m_batch(batch) { }
     ~ReadMutexRelease()
     {
-        if (m_batch.read_mutex)
-            (void)m_batch.read_mutex->post();
+        m_batch.give_back_by_worker();
     }
     ReadMutexRelease(const ReadMutexRelease&) = delete;
     ReadMutexRelease& operator=(const ReadMutexRelease&) = delete;
@@ -250,6 +249,9 @@ void finish_FSRef(ImportBatch& batch, const FoundFile& file, std::uint64_t file_
     if (paste && in_trash)
         source_library |= kTrashBit;
 
+    // Cut to the system's length first, then made free: a name made free and
+    // cut afterwards could lose what set it apart.
+    name = fit_name(std::move(name), extension_length);
     std::int16_t name_number = 0;
     std::int8_t name_cut = 0;
     if (batch.file_names_list)
@@ -264,7 +266,7 @@ void finish_FSRef(ImportBatch& batch, const FoundFile& file, std::uint64_t file_
     node.slot.source_library = source_library;
     node.slot.source_entry = source_entry;
     node.slot.path = file.fs_ref.path;
-    node.slot.free_name = fit_name(std::move(name), extension_length);
+    node.slot.free_name = std::move(name);
     node.file_size = file.size;
     batch.pending.push_back(std::move(node));
     ++batch.num_files;

@@ -53,7 +53,7 @@ static bool take_read_mutex(ImportBatch& batch, const PauseFunction& pause)
 {
     if (!batch.read_mutex)
         return false;
-    while (!batch.read_mutex->try_wait()) {
+    while (!batch.take_by_worker()) {
         if (pause)
             pause();
         fw::yield();
@@ -80,7 +80,7 @@ void handle_FSRef(ImportBatch& batch, const FoundFile& file, const PauseFunction
     if (!take_read_mutex(batch, pause))
         return;
     if (batch.canceling) {
-        (void)batch.read_mutex->post();
+        batch.give_back_by_worker();
         return;
     }
     std::uint64_t file_hash = 0;
@@ -101,7 +101,7 @@ void handle_FSRef(ImportBatch& batch, const FoundFile& file, const PauseFunction
         facts.file_filter_is_system_volume = system_volume;
         facts.file_filter_file_hash = file_hash;
         if (!batch.filter.FileGoodForFileFilter(facts, batch.import_source)) {
-            (void)batch.read_mutex->post();
+            batch.give_back_by_worker();
             return;
         }
     }
@@ -116,13 +116,13 @@ void handle_path(ImportBatch& batch, const std::string& path, const std::string&
     if (!take_read_mutex(batch, pause))
         return;
     if (batch.canceling) {
-        (void)batch.read_mutex->post();
+        batch.give_back_by_worker();
         return;
     }
     const fw::FileReference reference = fw::FileReference::of(fw::FolderItem(path));
     const fw::FolderItem item(path);
     if (!reference || item.Directory()) {
-        (void)batch.read_mutex->post();
+        batch.give_back_by_worker();
         return;
     }
     const bool paste_from_library = batch.import_source == import_source::paste && batch.importing_copy_is_owner;
@@ -132,7 +132,7 @@ void handle_path(ImportBatch& batch, const std::string& path, const std::string&
     const std::string_view extension = dot == std::string_view::npos ? std::string_view {} : file_name.substr(dot + 1);
     if (!extension.empty() && !paste_from_library
         && !(batch.filter.file_filter_accepted_extensions && batch.filter.file_filter_accepted_extensions->string_exists(extension))) {
-        (void)batch.read_mutex->post();
+        batch.give_back_by_worker();
         return;
     }
     FoundFile file;
@@ -154,7 +154,7 @@ void handle_path(ImportBatch& batch, const std::string& path, const std::string&
         facts.file_filter_is_system_volume = found != volumes->end() && found->second;
     }
     if (!batch.filter.FileGoodForFileFilter(facts, batch.import_source)) {
-        (void)batch.read_mutex->post();
+        batch.give_back_by_worker();
         return;
     }
     batch.file_filter_format_type = format_type;

@@ -25,7 +25,9 @@ inline constexpr std::uint64_t kSmallestVideo = 24'576;
 // coordinator is one; the workers reach it through their owner.
 //
 // read_mutex guards the pending list and the counters the decision changes,
-// across the coordinator's tick, the workers and the helper processes.
+// across the coordinator's tick, the workers and the helper processes. The
+// workers take and give it through take_by_worker and give_back_by_worker,
+// so that a lock held by this process is never taken for a dead helper's.
 struct ImportBatch {
     ImportFilter filter;
 
@@ -37,6 +39,18 @@ struct ImportBatch {
     std::int32_t cp_library_index { -1 };
 
     std::optional<fw::NamedSemaphore> read_mutex;
+    [[nodiscard]] bool take_by_worker()
+    {
+        m_workers_hold_read_mutex = read_mutex && read_mutex->try_wait();
+        return m_workers_hold_read_mutex;
+    }
+    void give_back_by_worker()
+    {
+        if (m_workers_hold_read_mutex && read_mutex)
+            (void)read_mutex->post();
+        m_workers_hold_read_mutex = false;
+    }
+    [[nodiscard]] bool workers_hold_read_mutex() const { return m_workers_hold_read_mutex; }
     // The format number of the candidate in hand, set by the intake.
     std::int32_t file_filter_format_type { 0 };
 
@@ -53,6 +67,9 @@ struct ImportBatch {
     std::shared_ptr<core::SortedFileNameList> file_names_list;
     // "Movarn Duplicates" while the batch writes it.
     std::unique_ptr<DuplicatesList> duplicates_file;
+
+private:
+    bool m_workers_hold_read_mutex { false };
 };
 
 }

@@ -12,6 +12,9 @@ namespace movarn::import {
 struct pending_node {
     JobSlot slot;   // status 0; its free_name is the name made free among the target's names
     std::uint64_t file_size { 0 };
+    // Queued again after its helper ended in the middle of it: a second such
+    // end fails it.
+    bool queued_again { false };
 };
 
 // The pending list, from process_head_node (front) to process_tail_node.

@@ -68,6 +68,18 @@ std::string library_not_found_body()
         + " could not be found, so the library you had open before has been opened again.";
 }
 
+std::string import_cannot_start_body()
+{
+    return "Movarn could not start adding the videos (" + Variables::dialogs().FileName
+        + "). Nothing was added to the library.";
+}
+
+std::string files_not_added_body()
+{
+    return "There is not enough free space on the library's disk, so these files were not added to the library:\n\n"
+        + Variables::dialogs().FileName;
+}
+
 const std::array entries {
     MessageEntry {
         .key = "welcome",
@@ -173,6 +185,16 @@ const std::array entries {
         .key = "library not found",
         .title = "Library not found",
         .make_body = library_not_found_body,
+    },
+    MessageEntry {
+        .key = "import cannot start",
+        .title = "Could not add videos",
+        .make_body = import_cannot_start_body,
+    },
+    MessageEntry {
+        .key = "files not added",
+        .title = "Not enough free space",
+        .make_body = files_not_added_body,
     },
 };
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace status = movarn::import::slot_status;
 using movarn::test::ImportBatchTest;
@@ -101,7 +103,9 @@ TEST_F(ImportTick, FinishedSlotsAreCountedAndFreed)
     EXPECT_FALSE(manager->no_space_remaining) << "only -4 tests the space";
 }
 
-TEST_F(ImportTick, ASlotWhoseHelperIsGoneFailsWithMinusThree)
+// A helper that ended in the middle of a file may not have ended because of
+// it: the file is queued again, once; a second such end fails it.
+TEST_F(ImportTick, AFileWhoseHelperIsGoneIsQueuedAgainOnceThenFails)
 {
     start_batch(1);
     tick();
@@ -109,9 +113,23 @@ TEST_F(ImportTick, ASlotWhoseHelperIsGoneFailsWithMinusThree)
     auto job = helper_view();
     ASSERT_TRUE(job.take(12'345));   // no helper of this program has that pid
     tick();
+    EXPECT_TRUE(errors.empty()) << "not stored as a failure";
+    EXPECT_EQ(job.status(0), 0);
+    ASSERT_EQ(job.insert_index(), 2) << "queued again in the next slot";
+    auto again = job.slot(1);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again.value().path, "/videos/f0.mov");
+    EXPECT_EQ(again.value().free_name, "f0.mov");
+    EXPECT_EQ(again.value().format_code(), 1);
+    EXPECT_EQ(manager->file_size_progress_finished, 0u);
+
+    ASSERT_TRUE(job.take(12'345));
+    tick();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].code, status::kUpdaterEnded);
-    EXPECT_EQ(job.status(0), 0);
+    EXPECT_EQ(errors[0].path, "/videos/f0.mov");
+    EXPECT_EQ(job.status(1), 0);
+    EXPECT_EQ(job.insert_index(), 2) << "not queued a third time";
     EXPECT_EQ(manager->file_size_progress_finished, 100u);
 }
 
@@ -195,18 +213,51 @@ TEST_F(ImportTick, ABusyLockShortensThePeriodAndRetries)
         << "announced again by the tick that starts the batch";
 }
 
-TEST_F(ImportTick, ALockLeftTakenWithNoHelperRunningIsMadeAnew)
+// A helper that died or hangs holding the job file's lock: after a few
+// seconds the helpers are ended and both locks made anew, whether a helper
+// still runs or not; a lock the program's own workers hold is theirs.
+TEST_F(ImportTick, ALockLeftTakenIsTakenBackAfterAFewSeconds)
+{
+    for (const bool helper_runs : { false, true }) {
+        SCOPED_TRACE(helper_runs ? "a helper runs" : "no helper runs");
+        start_batch(1);
+        tick();
+        queue_and_tick(helper_runs ? 1 : 0);
+        workers_done();
+        auto write = fw::NamedSemaphore::open_existing(manager->semaphore_names.write);
+        ASSERT_TRUE(write && write.value().try_wait()) << "it holds the write semaphore too";
+        auto stuck = fw::NamedSemaphore::open_existing(manager->semaphore_names.read);
+        ASSERT_TRUE(stuck && stuck.value().try_wait());
+        tick(10);
+        tick(4'900);
+        EXPECT_TRUE(helpers->killed.empty()) << "not before 5 s";
+        EXPECT_FALSE(manager->read_mutex->try_wait());
+        tick(200);
+        EXPECT_EQ(helpers->killed.size(), helper_runs ? 1u : 0u);
+        ASSERT_TRUE(manager->read_mutex);
+        ASSERT_TRUE(manager->read_mutex->try_wait()) << "made anew, free";
+        (void)manager->read_mutex->post();
+        auto fresh_write = fw::NamedSemaphore::open_existing(manager->semaphore_names.write);
+        ASSERT_TRUE(fresh_write && fresh_write.value().try_wait());
+        (void)fresh_write.value().post();
+        manager->cancel();
+        for (int i = 0; i < 3 && manager->running(); ++i)
+            tick();
+        ASSERT_FALSE(manager->running());
+        helpers->killed.clear();
+    }
+}
+
+TEST_F(ImportTick, ALockTheWorkersHoldIsNeverTakenBack)
 {
     start_batch(1);
     tick();
-    workers_done();
-    ASSERT_TRUE(manager->read_mutex->try_wait());   // a helper died holding it
+    ASSERT_TRUE(manager->take_by_worker());
     tick(10);
-    tick(1'000);
-    EXPECT_FALSE(manager->read_mutex->try_wait()) << "not before 2 s";
-    tick(1'100);
-    ASSERT_TRUE(manager->read_mutex);
-    ASSERT_TRUE(manager->read_mutex->try_wait()) << "made anew, free";
+    tick(60'000);
+    EXPECT_FALSE(manager->read_mutex->try_wait()) << "still theirs";
+    manager->give_back_by_worker();
+    EXPECT_TRUE(manager->read_mutex->try_wait());
     (void)manager->read_mutex->post();
 }
 
@@ -224,6 +275,129 @@ TEST_F(ImportTick, AHelperThatKeepsFailingEndsTheBatchWithTheWaitingFilesFailed)
         EXPECT_EQ(error.code, status::kUpdaterEnded);
     ASSERT_EQ(completed.size(), 1u) << "the batch ends instead of retrying forever";
     EXPECT_EQ(completed[0].errors, 4);
+}
+
+}
+
+namespace {
+
+// A small file system over the library's folder, for as long as the test
+// runs; none where mounting is not allowed.
+class SmallFileSystem final {
+public:
+    explicit SmallFileSystem(const std::string& folder)
+        : m_folder(folder)
+    {
+        m_mounted = std::system(("mount -t tmpfs -o size=4m movarn-test '" + folder + "' 2>/dev/null").c_str()) == 0;
+    }
+    ~SmallFileSystem()
+    {
+        if (m_mounted)
+            (void)std::system(("umount '" + m_folder + "'").c_str());
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+    [[nodiscard]] bool mounted() const { return m_mounted; }
+
+private:
+    std::string m_folder;
+    bool m_mounted { false };
+};
+
+// A file not copied (-4) is one failure while the disk has room; on an
+// almost full disk (under 20 MB free) it stops the batch, and every file
+// the batch leaves out is failed with -4 as well, so none is dropped unseen.
+TEST_F(ImportTick, AFileNotCopiedStopsTheBatchOnlyOnAnAlmostFullDisk)
+{
+    for (const bool almost_full : { false, true }) {
+        SCOPED_TRACE(almost_full ? "almost full" : "room left");
+        std::optional<SmallFileSystem> small;
+        if (almost_full) {
+            small.emplace(library_folder() + "/All Videos");
+            if (!small->mounted())
+                GTEST_SKIP() << "no small file system can be mounted here";
+        }
+        start_batch(1);
+        tick();
+        queue_and_tick(4);
+        queue_pending("/videos/later.mov", "later.mov");
+        auto job = helper_view();
+        ASSERT_TRUE(job.take(helpers->helpers.at(0)->pid));
+        (void)job.set_status(0, status::kNotCopied);
+        tick();
+        workers_done();
+        if (!almost_full) {
+            EXPECT_FALSE(manager->canceling);
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_EQ(errors[0].code, status::kNotCopied);
+            EXPECT_EQ(manager->pending.size(), 0u) << "the batch goes on";
+            manager->cancel();
+        } else {
+            EXPECT_TRUE(manager->no_space_remaining);
+            ASSERT_EQ(errors.size(), 5u) << "the file, the three queued and the one pending";
+            std::vector<std::string> paths;
+            for (const auto& error : errors) {
+                EXPECT_EQ(error.code, status::kNotCopied);
+                paths.push_back(error.path);
+            }
+            EXPECT_EQ(paths, (std::vector<std::string> { "/videos/f0.mov", "/videos/f1.mov", "/videos/f2.mov",
+                                 "/videos/f3.mov", "/videos/later.mov" }));
+        }
+        for (const auto& helper : helpers->helpers)
+            helper->alive = false;
+        for (int i = 0; i < 3 && manager->running(); ++i)
+            tick();
+        ASSERT_EQ(completed.size(), 1u);
+        EXPECT_EQ(completed[0].result, almost_full ? -2 : -1);
+        errors.clear();
+        completed.clear();
+        helpers->helpers.clear();
+    }
+}
+
+// An import that cannot start tells the user why, and nothing of it stays
+// queued; the program goes on (no batch runs).
+TEST_F(ImportTick, AnImportThatCannotStartSaysWhy)
+{
+    std::filesystem::create_directories(job_file());   // a folder where the job file goes
+    start_batch(1);
+    EXPECT_FALSE(manager->running());
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_TRUE(messages->shown[0].starts_with("import cannot start|cannot make the import's job file"))
+        << messages->shown[0];
+    EXPECT_TRUE(manager->folder_processor->queue.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(job_file())) << "nothing of the user's is removed";
+}
+
+// A copy or move library whose "Trash" (or "All Videos") is missing gets it
+// before the batch starts, so the helpers have its folders; one that
+// cannot have it starts no batch and says why.
+TEST_F(ImportTick, ALibrarysMissingFoldersAreMadeBeforeTheBatch)
+{
+    for (const bool can_make : { true, false }) {
+        SCOPED_TRACE(can_make ? "made" : "cannot be made");
+        current->type = 2;
+        std::filesystem::remove_all(library_folder() + "/Trash");
+        if (!can_make)
+            test::write_file(library_folder() + "/Trash", "a file in the way");
+        messages->shown.clear();
+        start_batch(1);
+        if (can_make) {
+            EXPECT_TRUE(std::filesystem::is_directory(library_folder() + "/Trash"));
+            EXPECT_TRUE(manager->running());
+            EXPECT_EQ(manager->filter.library_fs_refs_string.size(), 3u) << "the helpers get the library's folders";
+            EXPECT_TRUE(messages->shown.empty());
+            workers_done();
+            manager->cancel();
+            for (int i = 0; i < 3 && manager->running(); ++i)
+                tick();
+            std::filesystem::remove_all(library_folder() + "/Trash");
+        } else {
+            EXPECT_FALSE(manager->running());
+            ASSERT_EQ(messages->shown.size(), 1u);
+            EXPECT_TRUE(messages->shown[0].starts_with("import cannot start|cannot make ")) << messages->shown[0];
+        }
+    }
 }
 
 }

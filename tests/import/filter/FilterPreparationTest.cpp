@@ -195,3 +195,48 @@ TEST_F(FilterPreparation, TheFoldersThePlanLeavesOut)
 }
 
 }
+
+namespace {
+
+// A library rule on the photo or music library leaves its folder out of
+// the walk (is not) as a location rule on that folder would, once the
+// folder exists in the user's pictures or music folder.
+TEST_F(FilterPreparation, ALibraryRuleOnThePhotoOrMusicLibraryIsARuleOnItsFolder)
+{
+    const struct {
+        const char* what;
+        const char* rule;
+        const char* folder;   // made below the Data volume; empty for none
+        int depth;
+    } cases[] = {
+        { "photo library", "15/4 -3", "Pictures/iPhoto Library", 2 },
+        { "photo library package", "15/4 -3", "Pictures/iPhoto Library.pkg", 2 },
+        { "music library", "15/4 -4", "Music/iTunes", 2 },
+        { "no photo library", "15/4 -3", "", 2 },
+        { "a library of the program's", "15/4 2", "Pictures/iPhoto Library", 2 },
+    };
+    const std::string config = std::getenv("XDG_CONFIG_HOME");
+    std::filesystem::create_directories(config);
+    movarn::test::write_file(config + "/user-dirs.dirs",
+        "XDG_PICTURES_DIR=\"" + root("Data") + "/Pictures\"\nXDG_MUSIC_DIR=\"" + root("Data") + "/Music\"\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(root("Data") + "/Pictures");
+        std::filesystem::remove_all(root("Data") + "/Music");
+        make_folder("Data", "Pictures");
+        make_folder("Data", "Music");
+        if (*c.folder)
+            make_folder("Data", c.folder);
+        use_filter(2, { c.rule });
+        const auto data = movarn::import::get_potential_rejections_volume(walk.potentially_rejected_on_drives, root("Data"), false);
+        ASSERT_TRUE(data);
+        const auto& at_depth = data->depths[static_cast<std::size_t>(c.depth)];
+        const bool left_out = std::string(c.rule) != "15/4 2" && *c.folder;
+        ASSERT_EQ(at_depth != nullptr, left_out);
+        if (left_out) {
+            EXPECT_EQ(at_depth->fs_refs, std::vector<fw::FileReference> { fw::FileReference::of(item("Data", c.folder)) });
+        }
+    }
+}
+
+}

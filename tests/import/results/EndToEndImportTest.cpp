@@ -157,3 +157,40 @@ TEST_F(EndToEndImportTest, CopyingAndMovingLibrariesHoldTheirOwnFiles)
 
 }
 }
+
+namespace movarn::test {
+namespace {
+
+// A name whose bytes are not UTF-8 (Latin-1 here) is kept with U+FFFD in
+// the video's name and path; the alias holds the real bytes, so the video
+// is found and its file opens after the library is read again.
+TEST_F(EndToEndImportTest, ANameThatIsNotUtf8IsFoundAfterARestart)
+{
+    const std::string name = "clip \xE9t\xE9.avi";
+    const TempDir helper_root;
+    const fw::FolderItem folder = home_item("Latin");
+    fs::create_directories(folder.NativePath());
+    const std::string path = folder.NativePath() + "/" + name;
+    fs::copy_file(test_video("clip.avi"), path);
+    tools::ImportDriver driver(helper_root.path(), helper_options(1));
+    driver.queue(path, "clip \xEF\xBF\xBDt\xEF\xBF\xBD.avi", Variables::GetFileType(std::string_view("clip.avi")));
+    driver.no_more_files();
+    driver.start();
+    ASSERT_TRUE(run_import(driver)) << driver.helper_output();
+    ASSERT_EQ(driver.ends().at(0), import::slot_status::kImported) << driver.helper_output();
+    for (const auto& entry : fs::directory_iterator(driver.data_folder()))
+        if (entry.path().filename().string().rfind("Movarn Update ", 0) == 0)
+            fs::copy_file(entry.path(), data + "/" + entry.path().filename().string());
+    import::process_update_files(true);
+
+    const auto videos = read_back();
+    ASSERT_EQ(videos.size(), 1u);
+    const std::shared_ptr<model::MovieObject>& video = videos.begin()->second;
+    const std::optional<fw::FolderItem> file = video->folderItem(false, false);
+    ASSERT_TRUE(file) << "found, not missing";
+    EXPECT_EQ(file->NativePath(), path) << "the real bytes";
+    EXPECT_EQ(fs::file_size(file->NativePath()), fs::file_size(test_video("clip.avi")));
+}
+
+}
+}

@@ -129,6 +129,22 @@ TEST_F(FileProblemsTest, NoFreeSpaceGoesToTheProblemListsOnly)
     EXPECT_FALSE(import::results_state().function_error);
 }
 
+// The user is told which files were left out for lack of space, by name,
+// the first twelve and a count of the rest; nothing when none was.
+TEST_F(FileProblemsTest, TheUserIsToldWhichFilesWereNotAdded)
+{
+    import::tell_files_not_added();
+    EXPECT_TRUE(messages->shown.empty());
+    for (int i = 1; i <= 14; ++i)
+        import::handle_file_error(file("clip " + std::to_string(i) + ".mov", "video " + std::to_string(i)), -4, 0);
+    import::tell_files_not_added();
+    ASSERT_EQ(messages->shown.size(), 1u);
+    std::string expected = "files not added|";
+    for (int i = 1; i <= 12; ++i)
+        expected += "clip " + std::to_string(i) + ".mov\n";
+    EXPECT_EQ(messages->shown[0], expected + "and 2 more");
+}
+
 TEST_F(FileProblemsTest, NoFreeSpaceForAFileThatIsGoneRecordsNothing)
 {
     const fw::FileReference gone = file("gone.mov", "gone");

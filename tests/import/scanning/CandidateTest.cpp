@@ -242,6 +242,34 @@ TEST_F(Candidate, ALongNameIsCutToTheSystemsLimit)
     EXPECT_TRUE(free.ends_with(".mov"));
 }
 
+// Free names are unique as files on disk, in bytes: long multibyte names
+// held by the library or queued earlier in the batch never give a second
+// file the same name.
+TEST_F(Candidate, LongMultibyteNamesStayUniqueOnDisk)
+{
+    std::string han;
+    for (int i = 0; i < 83; ++i)
+        han += "\u4E2D";   // 249 bytes, 83 characters
+    const std::string held = han + "ab.mov";   // 255 bytes
+    const std::string longer = han + "abcdef.mov";   // 259 bytes, cut to the held name
+    // Held by the library; found again; found twice in one batch; cut to a
+    // held name; cut alike twice.
+    library_row_with({ held });
+    start_batch(1);
+    std::vector<std::string> names { held };
+    std::uint64_t hash = 100;
+    for (const std::string& name : { held, held, longer, longer }) {
+        ASSERT_TRUE(intake(name, 30'000, ++hash));
+        const std::string& free = manager->pending.back().slot.free_name;
+        EXPECT_LE(free.size(), 255u);
+        EXPECT_TRUE(fw::text::is_valid_utf8(free));
+        EXPECT_TRUE(free.ends_with(".mov"));
+        for (const std::string& taken : names)
+            EXPECT_NE(fw::text::compare_with_options(free, taken, fw::text::CompareCaseInsensitive), 0) << free;
+        names.push_back(free);
+    }
+}
+
 TEST_F(Candidate, TheSecondHelperIsServedFromTheThirdFile)
 {
     start_batch(1);

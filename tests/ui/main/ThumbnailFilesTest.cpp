@@ -10,6 +10,7 @@
 #include "library/LibraryClass.h"
 #include "model/ModelState.h"
 #include "store/library_store/LibraryFolders.h"
+#include "support/FileSizeLimit.h"
 #include "support/InstallUnowned.h"
 #include "support/TestEnvironment.h"
 
@@ -157,14 +158,16 @@ TEST_F(ThumbnailFiles, AMissingFolderChangesNothing)
 
 TEST_F(ThumbnailFiles, AFailedWriteKeepsTheOldFileAndAnswersFalse)
 {
-    // A name so long that no file can be written beside it before it
-    // takes the name.
     model::MovieObject& movie = LibraryRows::add_video(std::string(250, 'v'));
     write_thumbnail(cache("All Videos/" + movie.name), 40, 30, fw::RGB(0, 200, 0));
     const std::string old_bytes = read_file(cache("All Videos/" + movie.name));
     const fw::Picture picture = filled(64, 48, fw::RGB(0, 0, 200));
 
-    EXPECT_FALSE(window->SavePreview(movie, &picture, Variables::MovieLibraryFolder(), nullptr));
+    {
+        // The disk fills up before the new picture is written.
+        FileSizeLimit full(100);
+        EXPECT_FALSE(window->SavePreview(movie, &picture, Variables::MovieLibraryFolder(), nullptr));
+    }
 
     EXPECT_EQ(read_file(cache("All Videos/" + movie.name)), old_bytes);
 }

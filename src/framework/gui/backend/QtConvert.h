@@ -5,6 +5,7 @@
 #include "framework/gui/Font.h"
 
 #include <QColor>
+#include <QFile>
 #include <QFont>
 #include <QString>
 
@@ -21,6 +22,13 @@ namespace fw::backend {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 [[nodiscard]] inline std::string from_qstring(const QString& text) { return text.toStdString(); }
+
+// File names go to and come from Qt through these alone (the system's file
+// name encoding). A name whose bytes are not valid UTF-8 does not survive
+// a QString: code that must keep every name (writing files) hands Qt bytes
+// or a device, never such a path.
+[[nodiscard]] inline QString to_qt_file_name(const std::string& path) { return QFile::decodeName(path.c_str()); }
+[[nodiscard]] inline std::string from_qt_file_name(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // The Qt font of a text style: "System" becomes the desktop's interface
 // font, sizes are pixel sizes. Hinting is left to the platform's default so
