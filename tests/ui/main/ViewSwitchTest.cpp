@@ -118,6 +118,25 @@ TEST_F(ViewSwitchTest, TheScrollModeHandedToTheLayoutFollowsTheCause)
     }
 }
 
+// The list shows its header and hides the thumbnail slider and Show Names;
+// the other views the reverse, also when a selected video is scrolled to.
+TEST_F(ViewSwitchTest, TheSliderAndTheHeaderFollowTheViewWhateverTheSelection)
+{
+    ui::CarbonMenuBar& bar = ui::carbon_menu_bar();
+    for (const Numbers& selection : { Numbers {}, Numbers { 2 } }) {
+        SCOPED_TRACE(selection.empty() ? "nothing selected" : "a video selected");
+        for (const std::int32_t view : { 1, 0, 1, 2 }) {
+            SCOPED_TRACE(view);
+            Variables::state().SelectedMovies = selection;
+            window->ChangeView(view, false);
+            EXPECT_EQ(slider().Visible(), view != 1);
+            EXPECT_EQ(control("SmallCanvas").Visible(), view != 1);
+            EXPECT_EQ(control("HeaderCanvas").Visible(), view == 1);
+            EXPECT_EQ(bar.ViewShowNames->visible(), view != 1);
+        }
+    }
+}
+
 TEST_F(ViewSwitchTest, TheSameViewOnlyRefreshesTheMenusAndClosesThePlayer)
 {
     control("BackButton").SetVisible(true);
