@@ -434,6 +434,40 @@ TEST_F(ViewSwitchTest, TheWheelOverTheSliderIsHeldInRangeAndIgnoredWhileBusy)
     }
 }
 
+// The slider in the bottom bar of a laid-out window takes the user's press
+// on its track, the drag of its knob and the wheel, in each view that shows
+// it, wherever the status line beside it reaches.
+TEST_F(ViewSwitchTest, TheSliderInTheBottomBarTakesThePressTheDragAndTheWheel)
+{
+    slider().setMinimum(100);
+    slider().setMaximum(240);
+    window->SetBounds(100, 100, 1300, 850);
+    window->Show();
+    for (const std::int32_t view : { 0, 2 }) {
+        SCOPED_TRACE(view);
+        window->ChangeView(view, false);
+        window->ResizeWindow(false);
+        GuiDriver::run_pending();
+        ASSERT_TRUE(slider().Visible());
+        const int y = slider().Top() + slider().Height() / 2;
+        GuiDriver driver;
+
+        slider().setValue(126);
+        driver.click(*window, slider().Left() + slider().Width() - 2, y);
+        EXPECT_EQ(slider().getValue(), 240) << "a press at the end of the track";
+
+        const int knob = slider().Left() + slider().leftside + 5;
+        driver.mouse_down(*window, knob, y);
+        driver.mouse_move(*window, knob - 40, y);
+        driver.mouse_up(*window, knob - 40, y);
+        EXPECT_LT(slider().getValue(), 240) << "the knob dragged to the left";
+
+        slider().setValue(150);
+        driver.wheel(*window, slider().Left() + 20, y, 0, -2);
+        EXPECT_EQ(slider().getValue(), 154) << "the wheel over the slider";
+    }
+}
+
 TEST(ThumbnailResizeCurve, AReversedSwingGoesOnFromTheRatioReached)
 {
     // A press from 1.0: 0.05 s later the ratio is 1 - sqrt(0.25).
