@@ -281,6 +281,16 @@ TEST_F(BrowserHoverTagTest, TheTagCoversTheThumbnailUnderTheMouse)
     EXPECT_FALSE(tag().Visible());
 }
 
+TEST_F(BrowserHoverTagTest, AThumbnailWhoseNumberNamesNoVideoGetsNoTag)
+{
+    hover(170, 150);
+    ASSERT_TRUE(tag().Visible());
+    const std::string before = tag().HelpTag();
+    window->state.search.SearchNames[0] = 99;
+    hover(30, 20);
+    EXPECT_EQ(tag().HelpTag(), before) << "no text for a number that names nothing";
+}
+
 TEST_F(BrowserHoverTagTest, AnAuthorAndAnAlbumTakeALineEachAfterTheName)
 {
     video(1).author_item = LibraryRows::item("Jane");
