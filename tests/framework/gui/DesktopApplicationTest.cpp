@@ -184,6 +184,21 @@ TEST(DesktopApplication, ClosingADialogAPopupOrAWindowLeavesTheLoopRunning)
     }
 }
 
+// A quit asked for outside the loop (an error handled in a test's own
+// passes) is kept for the next run and stops no dialog shown meanwhile.
+TEST(DesktopApplication, AQuitAskedForOutsideTheLoopWaitsForItAndLeavesDialogsAlone)
+{
+    auto& app = *fw::DesktopApplication::current();
+    app.Quit(3);
+    bool acted = false;
+    show_file_dialog([&](fw::FileDialog& dialog) {
+        acted = true;
+        dialog.Cancel();
+    });
+    EXPECT_TRUE(acted) << "the dialog waited for the user";
+    EXPECT_EQ(app.run(), 3);
+}
+
 TEST(DesktopApplication, DocumentsAreTheArgumentsThatAreNotOptions)
 {
     char program[] = "movarn";
