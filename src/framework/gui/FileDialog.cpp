@@ -14,12 +14,17 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QSet>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTreeView>
+
+#include <optional>
+#include <utility>
 
 namespace fw::backend {
 
@@ -111,6 +116,11 @@ public:
             connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { keep_action_label(); },
                 Qt::QueuedConnection);
         }
+        // Return in the name field goes into a typed folder, as in the
+        // toolkit's own dialog; the action button chooses it instead. The
+        // key is noted before the field hands it on to accept.
+        if (QLineEdit* typed = name_field())
+            typed->installEventFilter(this);
         m_prompt = new QLabel(this);
         m_prompt->setWordWrap(true);
         m_prompt->hide();
@@ -166,6 +176,35 @@ public:
 
     [[nodiscard]] QFileSystemModel* file_system_model() const { return qobject_cast<QFileSystemModel*>(m_proxy->sourceModel()); }
     [[nodiscard]] QListView* list_view() const { return findChild<QListView*>(QStringLiteral("listView")); }
+    [[nodiscard]] QLineEdit* name_field() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+
+    // The item the name field names: a path of its own, or a name in the
+    // current folder ("~" is the home folder). None when the field is
+    // empty or holds the quoted names of a selection.
+    [[nodiscard]] std::optional<FolderItem> typed_item() const
+    {
+        const QLineEdit* field = name_field();
+        if (!field)
+            return std::nullopt;
+        QString text = field->text().trimmed();
+        if (text.isEmpty() || text.startsWith(u'"'))
+            return std::nullopt;
+        if (text == QStringLiteral("~") || text.startsWith(QStringLiteral("~/")))
+            text = QDir::homePath() + text.mid(1);
+        return FolderItem(QDir::cleanPath(directory().absoluteFilePath(text)).toStdString());
+    }
+
+    // Whether the owner lets the item be chosen.
+    [[nodiscard]] bool allowed(const FolderItem& item) const
+    {
+        if (!item.Exists())
+            return false;
+        if (!m_owner.item_enabled)
+            return true;
+        bool answer = false;
+        guarded([&] { answer = m_owner.item_enabled(item); });
+        return answer;
+    }
     [[nodiscard]] bool listed() const { return m_loaded.contains(directory().absolutePath()); }
 
     // The proxy index of an item of the current folder; invalid when not listed.
@@ -221,28 +260,45 @@ public:
     // dialog open.
     void accept() override
     {
+        const bool from_name_field = std::exchange(m_return_in_name_field, false);
+        const std::optional<FolderItem> typed = typed_item();
+        if (from_name_field && typed && typed->Directory()) {
+            if (allowed(*typed)) {
+                setDirectory(QString::fromStdString(typed->NativePath()));
+                name_field()->clear();
+            }
+            return;
+        }
         std::vector<FolderItem> chosen;
         QListView* view = list_view();
         QFileSystemModel* files = file_system_model();
-        if (view && files) {
+        if (view && files && !from_name_field) {
             for (const QModelIndex& index : view->selectionModel()->selectedRows()) {
                 if (m_proxy->flags(index) & Qt::ItemIsEnabled)
                     chosen.emplace_back(files->filePath(m_proxy->mapToSource(index)).toStdString());
             }
         }
-        if (chosen.empty()) {
-            for (const QString& path : selectedFiles()) {
-                FolderItem item(path.toStdString());
-                if (item.Exists() && !item.Directory())
-                    chosen.push_back(std::move(item));
-            }
-        }
+        if (chosen.empty() && typed && allowed(*typed))
+            chosen.push_back(*typed);
         if (chosen.empty())
             return;
         if (!m_owner.multiple_selection)
             chosen.erase(chosen.begin() + 1, chosen.end());
         m_owner.finished(std::move(chosen));
         QDialog::accept();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == name_field() && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_return_in_name_field = true;
+                // Only for the accept this key leads to.
+                QMetaObject::invokeMethod(this, [this] { m_return_in_name_field = false; }, Qt::QueuedConnection);
+            }
+        }
+        return QFileDialog::eventFilter(watched, event);
     }
 
     void reject() override
@@ -259,6 +315,8 @@ private:
     EnabledItemsProxy* m_proxy { nullptr };
     QString m_action_label;
     QLabel* m_prompt { nullptr };
+    // Return was pressed in the name field; the accept it leads to reads it.
+    bool m_return_in_name_field { false };
     // The folders whose listing has been read.
     QSet<QString> m_loaded;
 };
