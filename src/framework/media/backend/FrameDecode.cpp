@@ -146,6 +146,64 @@ Result<FramePtr> decode_frame(MediaFile::Impl& impl, int stream_index, std::opti
     return media_error(impl, "no picture decodes", AVERROR_INVALIDDATA);
 }
 
+Result<FramePtr> decode_from_start(MediaFile::Impl& impl, int stream_index, double seconds)
+{
+    const AVStream& stream = *impl.format->streams[stream_index];
+    auto decoder = open_decoder(impl, stream, false);
+    if (!decoder)
+        return decoder.error();
+    AVCodecContext& codec = *decoder.value();
+    std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
+    FramePtr frame(av_frame_alloc());
+    FramePtr kept;
+    if (!packet || !frame)
+        return Error { ENOMEM, "no memory for decoding" };
+    const std::int64_t start = stream.start_time != AV_NOPTS_VALUE ? stream.start_time : 0;
+    const std::int64_t wanted = start + static_cast<std::int64_t>(seconds / av_q2d(stream.time_base));
+    if (const int result = avformat_seek_file(impl.format, stream_index, INT64_MIN, start, start, AVSEEK_FLAG_BACKWARD);
+        result < 0)
+        return media_error(impl, "cannot seek", result);
+
+    bool draining = false;
+    for (int n = 0; n < max_packets_per_frame; ++n) {
+        if (impl.timed_out())
+            return media_error(impl, "cannot decode a picture", AVERROR_EXIT);
+        const int received = avcodec_receive_frame(&codec, frame.get());
+        if (received == 0) {
+            const std::int64_t shown = frame->best_effort_timestamp;
+            if (kept && shown != AV_NOPTS_VALUE && shown > wanted)
+                return kept;
+            kept.reset(av_frame_clone(frame.get()));
+            if (!kept)
+                return Error { ENOMEM, "no memory for decoding" };
+            av_frame_unref(frame.get());
+            if (shown != AV_NOPTS_VALUE && shown >= wanted)
+                return kept;
+            continue;
+        }
+        if (received == AVERROR_EOF)
+            break;
+        if (received != AVERROR(EAGAIN))
+            return media_error(impl, "cannot decode a picture", received);
+        if (draining)
+            break;
+        const int read = av_read_frame(impl.format, packet.get());
+        if (read < 0) {
+            if (read == AVERROR_EXIT)
+                return media_error(impl, "cannot read", read);
+            draining = true;
+            avcodec_send_packet(&codec, nullptr);
+            continue;
+        }
+        if (packet->stream_index == stream_index)
+            avcodec_send_packet(&codec, packet.get());
+        av_packet_unref(packet.get());
+    }
+    if (kept)
+        return kept;
+    return media_error(impl, "no picture decodes", AVERROR_INVALIDDATA);
+}
+
 Result<RgbImage> to_rgb(const AVFrame& frame, int width, int height, int rotation)
 {
     if (frame.width <= 0 || frame.height <= 0 || frame.width > MediaFile::max_picture_side
