@@ -14,7 +14,6 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -24,7 +23,6 @@
 #include <QTreeView>
 
 #include <optional>
-#include <utility>
 
 namespace fw::backend {
 
@@ -116,11 +114,6 @@ public:
             connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { keep_action_label(); },
                 Qt::QueuedConnection);
         }
-        // Return in the name field goes into a typed folder, as in the
-        // toolkit's own dialog; the action button chooses it instead. The
-        // key is noted before the field hands it on to accept.
-        if (QLineEdit* typed = name_field())
-            typed->installEventFilter(this);
         m_prompt = new QLabel(this);
         m_prompt->setWordWrap(true);
         m_prompt->hide();
@@ -260,7 +253,10 @@ public:
     // dialog open.
     void accept() override
     {
-        const bool from_name_field = std::exchange(m_return_in_name_field, false);
+        // Return in the name field goes into a typed folder, as in the
+        // toolkit's own dialog; the action button (which takes the keys
+        // when clicked) chooses it instead.
+        const bool from_name_field = !m_as_button && name_field() && focusWidget() == name_field();
         const std::optional<FolderItem> typed = typed_item();
         if (from_name_field && typed && typed->Directory()) {
             if (allowed(*typed)) {
@@ -272,7 +268,11 @@ public:
         std::vector<FolderItem> chosen;
         QListView* view = list_view();
         QFileSystemModel* files = file_system_model();
-        if (view && files && !from_name_field) {
+        // Return in the name field chooses what it names, else the list's
+        // selection; the button the selection, else what is typed.
+        if (from_name_field && typed && allowed(*typed))
+            chosen.push_back(*typed);
+        if (view && files && chosen.empty()) {
             for (const QModelIndex& index : view->selectionModel()->selectedRows()) {
                 if (m_proxy->flags(index) & Qt::ItemIsEnabled)
                     chosen.emplace_back(files->filePath(m_proxy->mapToSource(index)).toStdString());
@@ -288,17 +288,13 @@ public:
         QDialog::accept();
     }
 
-    bool eventFilter(QObject* watched, QEvent* event) override
+    // As the action button: chooses what is selected or typed, whichever
+    // control has the keys.
+    void accept_as_button()
     {
-        if (watched == name_field() && event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                m_return_in_name_field = true;
-                // Only for the accept this key leads to.
-                QMetaObject::invokeMethod(this, [this] { m_return_in_name_field = false; }, Qt::QueuedConnection);
-            }
-        }
-        return QFileDialog::eventFilter(watched, event);
+        m_as_button = true;
+        accept();
+        m_as_button = false;
     }
 
     void reject() override
@@ -315,8 +311,8 @@ private:
     EnabledItemsProxy* m_proxy { nullptr };
     QString m_action_label;
     QLabel* m_prompt { nullptr };
-    // Return was pressed in the name field; the accept it leads to reads it.
-    bool m_return_in_name_field { false };
+    // The accept is the action button's, asked for by the program.
+    bool m_as_button { false };
     // The folders whose listing has been read.
     QSet<QString> m_loaded;
 };
@@ -389,7 +385,7 @@ bool FileDialog::Select(const std::vector<FolderItem>& items)
 void FileDialog::Accept()
 {
     if (IsOpen())
-        m_widget->accept();
+        m_widget->accept_as_button();
 }
 
 void FileDialog::Cancel()

@@ -141,8 +141,10 @@ QLineEdit& type_in_name_field(const std::string& text)
     return *field;
 }
 
+// Return with the keys in the name field, as the user presses it there.
 void press_return_in(QLineEdit& field)
 {
+    field.setFocus();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(&field, &press);
 }
