@@ -18,7 +18,10 @@ namespace movarn::library {
 void LoadMovieFormats()
 {
     namespace code = format_code;
+    // Filled anew on every call: a second start-up in one process must not
+    // grow the table past what a library's format choice can hold.
     auto& formats = Variables::movie_formats;
+    formats.clear();
     // Video variants, then the audio variants of the containers that also
     // hold sound alone. Never reorder: positions are stored.
     formats.emplace_back("QuickTime", "(.mov)", code::quicktime, "MooV", true);

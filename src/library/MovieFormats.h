@@ -7,10 +7,10 @@
 
 namespace movarn::Variables {
 
-// The known movie formats, filled once at start-up by LoadMovieFormats and
+// The known movie formats, filled at start-up by LoadMovieFormats and
 // then only read. An entry's position is its index in every library's
 // format_enabled and formats text, and libraries store their choice by
-// position: the order is stored data, and entries are only ever appended.
+// position: the order is stored data, and new formats only ever go at the end.
 extern std::vector<library::MovieFormat> movie_formats;
 
 // The formats text of a library that takes every known format: one "1" per
@@ -21,9 +21,9 @@ extern std::vector<library::MovieFormat> movie_formats;
 
 namespace movarn::library {
 
-// Appends the program's 19 movie formats to Variables::movie_formats, in
-// their stored order. Called once per run by the start-up window, after the
-// preferences' version test and before the main window opens.
+// Fills Variables::movie_formats with the program's 19 movie formats, in
+// their stored order, replacing what it held. Called by the start-up window,
+// after the preferences' version test and before the main window opens.
 void LoadMovieFormats();
 
 }

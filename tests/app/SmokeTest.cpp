@@ -9,12 +9,14 @@
 #include "core/ProgramFolder.h"
 #include "framework/runtime/Timer.h"
 #include "library/LibraryClass.h"
+#include "library/MovieFormats.h"
 #include "model/ModelState.h"
 #include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
 #include "store/LibraryListFile.h"
 #include "store/library_store/LibraryDatabase.h"
 #include "store/library_store/LibraryFolders.h"
+#include "store/library_store/LibrarySwitch.h"
 #include "support/EventLoop.h"
 #include "support/gui/GuiDriver.h"
 #include "ui/main/MainState.h"
@@ -26,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -179,6 +182,42 @@ TEST_F(Smoke, ALibraryOfAThousandVideosLoadsShowsItsRowsAndSavesBackEqual)
     std::vector<std::string> loaded_again;
     EXPECT_EQ(run_program([&](ui::MainWindow&) { loaded_again = library_digest(); }), 0);
     EXPECT_EQ(loaded_again, loaded) << "the quit saved the library as it was loaded";
+}
+
+// Every start in one process loads the movie formats again; the list of
+// libraries that each run switches and saves must still be written.
+TEST_F(Smoke, TenRunsInOneProcessEachSwitchLibrariesAndSaveTheList)
+{
+    {
+        const fw::ScopedProgramContext setup;
+        ui::load_library_data("Anna");
+        Variables::State& state = Variables::state();
+        state.LibraryData.push_back(std::make_shared<library::LibraryClass>("Films", 1, std::nullopt, std::nullopt, 1));
+        for (const std::int32_t index : { 1, 0 }) {
+            state.LibraryCurrent = state.LibraryData[static_cast<std::size_t>(index)];
+            state.LibraryIndex = index;
+            Variables::CreateDirectories(true);
+            ASSERT_TRUE(Variables::SaveDatabase());
+        }
+        Variables::SaveLibraryData();
+    }
+    for (int run = 0; run < 10; ++run) {
+        std::string switched_to;
+        const int status = run_program([&](ui::MainWindow&) {
+            const std::int32_t other = 1 - Variables::state().LibraryIndex;
+            Variables::SwitchToLibraryNow(other, false);
+            switched_to = Variables::state().LibraryCurrent->name;
+        });
+        ASSERT_EQ(status, 0) << "run " << run;
+        store::LibraryList saved;
+        ASSERT_TRUE(store::load_library_list(core::program_folder(), saved, Variables::movie_formats.size())) << "run " << run;
+        ASSERT_EQ(saved.LibraryData.size(), 2u);
+        const auto current = std::find_if(saved.LibraryData.begin(), saved.LibraryData.end(),
+            [](const auto& library) { return library->default_; });
+        ASSERT_NE(current, saved.LibraryData.end()) << "run " << run;
+        EXPECT_EQ((*current)->name, switched_to) << "the list saved at run " << run << "'s quit";
+        EXPECT_EQ(Variables::movie_formats.size(), 19u);
+    }
 }
 
 TEST_F(Smoke, TheBuiltProgramSavesEverythingOnATerminationSignal)

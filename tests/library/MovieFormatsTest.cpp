@@ -75,10 +75,17 @@ TEST_F(MovieFormatsTest, DefaultFormatsTextHasAOnePerFormat)
     EXPECT_EQ(Variables::LibraryData_formats_default_build(), "");
 }
 
-TEST_F(MovieFormatsTest, LoadingAppendsToTheList)
+// A second start-up in one process loads the list again: it must come out
+// the same, not doubled, or a library's format choice outgrows what its
+// file can hold.
+TEST_F(MovieFormatsTest, LoadingAgainGivesTheSameList)
 {
-    library::LoadMovieFormats();
-    ASSERT_EQ(Variables::movie_formats.size(), 38u);
-    EXPECT_EQ(Variables::movie_formats[19].name, "QuickTime");
-    EXPECT_TRUE(Variables::movie_formats[19].is_video);
+    const auto first = Variables::movie_formats;
+    for (int load = 0; load < 10; ++load)
+        library::LoadMovieFormats();
+    ASSERT_EQ(Variables::movie_formats.size(), 19u);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(Variables::movie_formats[i].name, first[i].name) << i;
+        EXPECT_EQ(Variables::movie_formats[i].is_video, first[i].is_video) << i;
+    }
 }

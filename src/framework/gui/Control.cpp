@@ -159,6 +159,11 @@ void Control::AcceptFileDrop(std::string_view /*types*/)
     m_peer->widget().setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void Control::let_mouse_through()
+{
+    m_peer->widget().setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
 bool Control::accepts_file_drops() const
 {
     return m_peer->accepts_file_drops;

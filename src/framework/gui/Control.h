@@ -127,6 +127,9 @@ public:
     // the handler decides.
     void AcceptFileDrop(std::string_view types);
     [[nodiscard]] bool accepts_file_drops() const;
+    // Presses, moves and the wheel go through the control to what lies
+    // under it, for a control that only shows something over others.
+    void let_mouse_through();
 
     Event<void()> Open;
     // The window is closing.

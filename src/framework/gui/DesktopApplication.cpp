@@ -44,6 +44,11 @@ DesktopApplication::DesktopApplication(int& argc, char** argv)
 {
     backend::set_application_factory({});
     g_current = this;
+    // The program ends only through Quit: a dialog, panel or popup that is
+    // the last window in view when it closes must not end the loop, nor may
+    // an event loop lock let go.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QCoreApplication::setQuitLockEnabled(false);
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp,
         [this](QSessionManager&) { backend::ApplicationAccess::request_termination(*this); });
     auto documents = documents_in_arguments(argc, argv);

@@ -16,11 +16,14 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QSet>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTreeView>
+
+#include <optional>
 
 namespace fw::backend {
 
@@ -167,6 +170,35 @@ public:
 
     [[nodiscard]] QFileSystemModel* file_system_model() const { return qobject_cast<QFileSystemModel*>(m_proxy->sourceModel()); }
     [[nodiscard]] QListView* list_view() const { return findChild<QListView*>(QStringLiteral("listView")); }
+    [[nodiscard]] QLineEdit* name_field() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+
+    // The item the name field names: a path of its own, or a name in the
+    // current folder ("~" is the home folder). None when the field is
+    // empty or holds the quoted names of a selection.
+    [[nodiscard]] std::optional<FolderItem> typed_item() const
+    {
+        const QLineEdit* field = name_field();
+        if (!field)
+            return std::nullopt;
+        QString text = field->text().trimmed();
+        if (text.isEmpty() || text.startsWith(u'"'))
+            return std::nullopt;
+        if (text == QStringLiteral("~") || text.startsWith(QStringLiteral("~/")))
+            text = QDir::homePath() + text.mid(1);
+        return FolderItem(from_qt_file_name(QDir::cleanPath(directory().absoluteFilePath(text))));
+    }
+
+    // Whether the owner lets the item be chosen.
+    [[nodiscard]] bool allowed(const FolderItem& item) const
+    {
+        if (!item.Exists())
+            return false;
+        if (!m_owner.item_enabled)
+            return true;
+        bool answer = false;
+        guarded([&] { answer = m_owner.item_enabled(item); });
+        return answer;
+    }
     [[nodiscard]] bool listed() const { return m_loaded.contains(directory().absolutePath()); }
 
     // The proxy index of an item of the current folder; invalid when not listed.
@@ -222,28 +254,48 @@ public:
     // dialog open.
     void accept() override
     {
+        // Return in the name field goes into a typed folder, as in the
+        // toolkit's own dialog; the action button (which takes the keys
+        // when clicked) chooses it instead.
+        const bool from_name_field = !m_as_button && name_field() && focusWidget() == name_field();
+        const std::optional<FolderItem> typed = typed_item();
+        if (from_name_field && typed && typed->Directory()) {
+            if (allowed(*typed)) {
+                setDirectory(to_qt_file_name(typed->NativePath()));
+                name_field()->clear();
+            }
+            return;
+        }
         std::vector<FolderItem> chosen;
         QListView* view = list_view();
         QFileSystemModel* files = file_system_model();
-        if (view && files) {
+        // Return in the name field chooses what it names, else the list's
+        // selection; the button the selection, else what is typed.
+        if (from_name_field && typed && allowed(*typed))
+            chosen.push_back(*typed);
+        if (view && files && chosen.empty()) {
             for (const QModelIndex& index : view->selectionModel()->selectedRows()) {
                 if (m_proxy->flags(index) & Qt::ItemIsEnabled)
                     chosen.emplace_back(from_qt_file_name(files->filePath(m_proxy->mapToSource(index))));
             }
         }
-        if (chosen.empty()) {
-            for (const QString& path : selectedFiles()) {
-                FolderItem item(from_qt_file_name(path));
-                if (item.Exists() && !item.Directory())
-                    chosen.push_back(std::move(item));
-            }
-        }
+        if (chosen.empty() && typed && allowed(*typed))
+            chosen.push_back(*typed);
         if (chosen.empty())
             return;
         if (!m_owner.multiple_selection)
             chosen.erase(chosen.begin() + 1, chosen.end());
         m_owner.finished(std::move(chosen));
         QDialog::accept();
+    }
+
+    // As the action button: chooses what is selected or typed, whichever
+    // control has the keys.
+    void accept_as_button()
+    {
+        m_as_button = true;
+        accept();
+        m_as_button = false;
     }
 
     void reject() override
@@ -260,6 +312,8 @@ private:
     EnabledItemsProxy* m_proxy { nullptr };
     QString m_action_label;
     QLabel* m_prompt { nullptr };
+    // The accept is the action button's, asked for by the program.
+    bool m_as_button { false };
     // The folders whose listing has been read.
     QSet<QString> m_loaded;
 };
@@ -332,7 +386,7 @@ bool FileDialog::Select(const std::vector<FolderItem>& items)
 void FileDialog::Accept()
 {
     if (IsOpen())
-        m_widget->accept();
+        m_widget->accept_as_button();
 }
 
 void FileDialog::Cancel()

@@ -26,7 +26,9 @@ struct FileDialogEntry {
 
 // The desktop's choose-files dialog, application-modal, in which files and
 // folders are chosen together: the action button chooses what is selected,
-// folders included, and a folder is entered by a double click. Each listed
+// folders included, or else the item whose name or path is typed in the
+// name field; a folder is entered by a double click, or by typing its name
+// or path and pressing Return there. Each listed
 // item is put to item_enabled; an item it refuses is greyed and can be
 // neither chosen nor entered. Empty texts leave the dialog's own.
 class FileDialog final {

@@ -361,6 +361,10 @@ Control* Window::adopt(std::unique_ptr<Control> control, ControlName name, Contr
     control_peer.window = this;
     control_peer.parent = parent;
     control_peer.widget().setParent(m_peer->widget);
+    // A control placed above the content area (parked there) lies under
+    // the menu bar, which keeps its clicks.
+    if (m_peer->menu_bar_widget)
+        m_peer->menu_bar_widget->raise();
     control_peer.apply();
     Control* const added = control.get();
     m_peer->controls.push_back(std::move(control));

@@ -170,7 +170,12 @@ Result<RgbImage> MediaFile::keyframe_before(double seconds, int width, int heigh
 {
     if (m_impl->video_stream < 0)
         return Error { EINVAL, "no picture to take a frame of" };
-    auto frame = backend::decode_frame(*m_impl, m_impl->video_stream, std::max(seconds, 0.0), true);
+    const double wanted = std::max(seconds, 0.0);
+    auto frame = backend::decode_frame(*m_impl, m_impl->video_stream, wanted, true);
+    // A seek that lands past the only keyframe before the time finds no
+    // keyframe to decode: the frames from the start lead up to it.
+    if (!frame && !m_impl->timed_out())
+        frame = backend::decode_from_start(*m_impl, m_impl->video_stream, wanted);
     if (!frame)
         return frame.error();
     return backend::to_rgb(*frame.value(), width, height, m_impl->rotation);

@@ -62,7 +62,9 @@ public:
     [[nodiscard]] const MediaInfo& info() const;
 
     // The first keyframe at or before the time (seconds), scaled to width by
-    // height as shown (the rotation applied).
+    // height as shown (the rotation applied). Where the seek finds none (the
+    // stream's only keyframe lies before the place it lands), the picture
+    // shown at that time, decoded from the start of the stream.
     [[nodiscard]] Result<RgbImage> keyframe_before(double seconds, int width, int height);
     // The attached cover picture scaled to width by height, and its own size.
     [[nodiscard]] Result<RgbImage> cover(int width, int height);

@@ -42,6 +42,8 @@ struct Application::Impl {
     std::unique_ptr<QCoreApplication> qt;
     backend::Runtime runtime;
     bool quit_requested { false };
+    // run is in the toolkit's loop.
+    bool running { false };
     int exit_code { 0 };
 };
 
@@ -69,7 +71,9 @@ int Application::run()
     if (!m_impl->quit_requested) {
         const backend::TerminationSignals termination([this] { backend::ApplicationAccess::request_termination(*this); });
         m_impl->runtime.reschedule();
+        m_impl->running = true;
         m_impl->exit_code = QCoreApplication::exec();
+        m_impl->running = false;
     }
     m_impl->quit_requested = false;
     return m_impl->exit_code;
@@ -80,7 +84,11 @@ void Application::Quit(int exit_code)
     log(LogLevel::Debug, log_category, "quit requested");
     m_impl->quit_requested = true;
     m_impl->exit_code = exit_code;
-    QCoreApplication::exit(exit_code);
+    // Outside run the request waits for it: the toolkit's exit would
+    // instead end every nested loop started later (a modal dialog, a popup)
+    // the moment it starts.
+    if (m_impl->running)
+        QCoreApplication::exit(exit_code);
 }
 
 void Application::DoEvents()

@@ -40,7 +40,9 @@ public:
     // the process.
     int run();
 
-    // Ends the loop after the current callback returns.
+    // Ends the loop after the current callback returns. Asked for while run
+    // is not running, it waits for run, which then returns at once; loops
+    // nested meanwhile (a modal dialog, a popup) run as usual.
     void Quit(int exit_code = 0);
 
     // Nested event processing: handles the pending events, fires due timers

@@ -1,19 +1,54 @@
 #include "framework/base/Exceptions.h"
 #include "framework/gui/Desktop.h"
 #include "framework/gui/DesktopApplication.h"
+#include "framework/gui/FileDialog.h"
+#include "framework/gui/Menu.h"
 #include "framework/gui/Window.h"
 #include "framework/gui/backend/PlatformChoice.h"
 #include "framework/runtime/Timer.h"
+#include "support/TestEnvironment.h"
 #include "support/gui/FakeDesktop.h"
+#include "support/gui/FileDialogDriver.h"
+#include "support/gui/GuiDriver.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 using movarn::test::FakeDesktop;
+
+namespace {
+
+// Shows a file dialog over a folder with one video and lets the action end it.
+void show_file_dialog(const std::function<void(fw::FileDialog&)>& action)
+{
+    movarn::test::TempDir dir;
+    movarn::test::write_file(dir.path() + "/a.mov", "a");
+    fw::FileDialog dialog;
+    dialog.initial_folder = dir.folder();
+    movarn::test::on_next_file_dialog(action);
+    (void)dialog.ShowModal();
+}
+
+// The dialog waiting in ShowModal, as the desktop's window list sees it.
+QWidget& modal_widget()
+{
+    QWidget* widget = QApplication::activeModalWidget();
+    if (!widget)
+        throw std::runtime_error("no modal dialog is open");
+    return *widget;
+}
+
+}
 
 TEST(DesktopApplication, RaisesOpenDocumentsOnceWithTheWholeList)
 {
@@ -82,6 +117,86 @@ TEST(DesktopApplication, AWindowThatRefusesToCloseKeepsTheLoopRunningAndIsAskedA
     EXPECT_TRUE(loop_ran) << "the refused quit left the loop running";
     EXPECT_EQ(asked.back(), "older, quitting");
     EXPECT_TRUE(older->is_closed());
+}
+
+// Only the program ends its loop: a dialog, a popup or a window that closes,
+// with no other window in view, leaves it running.
+TEST(DesktopApplication, ClosingADialogAPopupOrAWindowLeavesTheLoopRunning)
+{
+    auto& app = *fw::DesktopApplication::current();
+    struct Case {
+        const char* what;
+        std::function<void()> open_and_close;
+    };
+    const std::vector<Case> cases {
+        { "a file dialog's Cancel", [] { show_file_dialog([](fw::FileDialog& dialog) { dialog.Cancel(); }); } },
+        { "Escape in a file dialog",
+            [] {
+                show_file_dialog([](fw::FileDialog&) {
+                    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QApplication::sendEvent(&modal_widget(), &escape);
+                });
+            } },
+        { "the desktop's close of a file dialog",
+            [] { show_file_dialog([](fw::FileDialog&) { modal_widget().close(); }); } },
+        { "a file dialog's choice",
+            [] {
+                show_file_dialog([](fw::FileDialog& dialog) {
+                    EXPECT_TRUE(dialog.Select({ fw::FolderItem(dialog.CurrentFolder()->NativePath() + "/a.mov") }));
+                    dialog.Accept();
+                });
+            } },
+        { "Escape in a popup menu",
+            [] {
+                const auto menu = std::make_shared<fw::Menu>();
+                menu->Append("Only", 1);
+                movarn::test::GuiDriver driver;
+                driver.on_next_popup([](movarn::test::OpenMenu& open) { open.press_key(movarn::test::NamedKey::Escape); });
+                (void)menu->Popup(300, 200);
+            } },
+        { "the desktop's close of a dialog window",
+            [] {
+                struct Dialog final : fw::Window {
+                    Dialog() { SetFrame(MovableModalFrame); }
+                };
+                auto window = fw::make_window<Dialog>();
+                movarn::test::GuiDriver().ask_to_close(*window);
+                EXPECT_TRUE(window->is_closed());
+            } },
+    };
+    for (const Case& c : cases) {
+        bool ran_on = false;
+        fw::Timer after;
+        after.SetPeriod(50);
+        after.Action = [&] {
+            ran_on = true;
+            app.Quit();
+        };
+        fw::Timer step;
+        step.SetPeriod(0);
+        step.Action = [&] {
+            c.open_and_close();
+            after.SetMode(fw::TimerMode::Single);
+        };
+        step.SetMode(fw::TimerMode::Single);
+        EXPECT_EQ(app.run(), 0) << c.what;
+        EXPECT_TRUE(ran_on) << "the loop ran on after " << c.what;
+    }
+}
+
+// A quit asked for outside the loop (an error handled in a test's own
+// passes) is kept for the next run and stops no dialog shown meanwhile.
+TEST(DesktopApplication, AQuitAskedForOutsideTheLoopWaitsForItAndLeavesDialogsAlone)
+{
+    auto& app = *fw::DesktopApplication::current();
+    app.Quit(3);
+    bool acted = false;
+    show_file_dialog([&](fw::FileDialog& dialog) {
+        acted = true;
+        dialog.Cancel();
+    });
+    EXPECT_TRUE(acted) << "the dialog waited for the user";
+    EXPECT_EQ(app.run(), 3);
 }
 
 TEST(DesktopApplication, DocumentsAreTheArgumentsThatAreNotOptions)

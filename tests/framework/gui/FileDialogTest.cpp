@@ -7,8 +7,13 @@
 #include "support/TestEnvironment.h"
 #include "support/gui/FileDialogDriver.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -121,6 +126,79 @@ TEST(FileDialog, ShowModalAnswersTheChoiceAndCancelAnswersNothing)
     EXPECT_TRUE(dialog.ShowModal().empty());
     EXPECT_TRUE(dialog.Results().empty()) << "a cancel forgets the earlier choice";
     EXPECT_EQ(fw::FileDialog::Current(), nullptr);
+}
+
+namespace {
+
+// Types the text into the open dialog's name field, as the user does.
+QLineEdit& type_in_name_field(const std::string& text)
+{
+    QWidget* dialog = QApplication::activeModalWidget();
+    auto* field = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    if (!field)
+        throw std::logic_error("no name field");
+    field->setText(QString::fromStdString(text));
+    return *field;
+}
+
+// Return with the keys in the name field, as the user presses it there.
+void press_return_in(QLineEdit& field)
+{
+    field.setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&field, &press);
+}
+
+}
+
+// A typed folder is entered with Return and chosen with the action button,
+// as in the toolkit's own dialog; a typed file is chosen either way.
+TEST(FileDialog, ATypedNameOrPathIsEnteredWithReturnAndChosenWithTheButton)
+{
+    Fixture f;
+    movarn::test::TempDir elsewhere;
+    struct Case {
+        const char* what;
+        std::function<std::string(const Fixture&)> typed;
+        bool with_return;
+        bool stays_open;
+        std::function<std::string(const Fixture&)> folder_or_choice;
+    };
+    const Case cases[] = {
+        { "a folder's name, Return", [](const Fixture&) { return std::string("Clips"); }, true, true,
+            [](const Fixture& x) { return x.dir.child("Clips").NativePath(); } },
+        { "a folder's path, Return", [&](const Fixture&) { return elsewhere.path(); }, true, true,
+            [&](const Fixture&) { return elsewhere.folder().NativePath(); } },
+        { "a folder's name, the button", [](const Fixture&) { return std::string("Clips"); }, false, false,
+            [](const Fixture& x) { return x.dir.child("Clips").NativePath(); } },
+        { "a file's path, Return", [](const Fixture& x) { return x.dir.child("b.mov").NativePath(); }, true, false,
+            [](const Fixture& x) { return x.dir.child("b.mov").NativePath(); } },
+        { "a greyed folder, Return", [](const Fixture&) { return std::string("Locked"); }, true, true,
+            [](const Fixture& x) { return x.dir.folder().NativePath(); } },
+        { "a name that names nothing, the button", [](const Fixture&) { return std::string("gone.mov"); }, false, true,
+            [](const Fixture& x) { return x.dir.folder().NativePath(); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fw::FileDialog dialog;
+        dialog.multiple_selection = true;
+        dialog.initial_folder = f.dir.folder();
+        dialog.item_enabled = [](const fw::FolderItem& item) { return item.Name() != "Locked"; };
+        open_listed(dialog);
+        QLineEdit& field = type_in_name_field(c.typed(f));
+        if (c.with_return)
+            press_return_in(field);
+        else
+            dialog.Accept();
+        EXPECT_EQ(dialog.IsOpen(), c.stays_open);
+        if (c.stays_open) {
+            EXPECT_EQ(dialog.CurrentFolder()->NativePath(), c.folder_or_choice(f));
+            EXPECT_TRUE(dialog.Results().empty());
+            dialog.Cancel();
+        } else {
+            EXPECT_EQ(paths_of(dialog.Results()), std::vector<std::string> { c.folder_or_choice(f) });
+        }
+    }
 }
 
 TEST(FileDialog, SingleSelectionChoosesOneItem)

@@ -290,6 +290,39 @@ TEST(Menu, AMenuBarShowsAboveTheContentAreaWhichKeepsItsPlace)
     window->Close();
 }
 
+// A control placed above the content area, added after the menu bar, lies
+// under it: a click on a menu's title opens the menu.
+TEST(Menu, AControlAboveTheContentAreaNeverTakesTheMenuBarsClicks)
+{
+    auto file = menu_of({ "New", "Open" });
+    file->SetTitle("File");
+    struct BarFirst final : fw::Window {
+        explicit BarFirst(std::shared_ptr<fw::MenuBar> bar)
+        {
+            SetBounds(100, 200, 400, 300);
+            SetMenuBar(std::move(bar));
+            auto* over = add<fw::Canvas>("Over");
+            over->SetBounds(0, -40, 300, 40);
+            over->MouseDown = [this](int, int) {
+                ++presses;
+                return true;
+            };
+        }
+        int presses { 0 };
+    };
+    auto window = fw::make_window<BarFirst>(bar_of({ file }));
+    window->Show();
+    GuiDriver::run_pending();
+    bool opened = false;
+    GuiDriver driver;
+    driver.on_next_popup([&](OpenMenu&) { opened = true; });
+    driver.open_menu_bar_menu(*window, "File");
+    GuiDriver::run_pending();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(window->presses, 0);
+    window->Close();
+}
+
 namespace {
 
 // A program menu bar with Select All (Ctrl+A, which a text field would

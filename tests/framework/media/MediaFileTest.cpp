@@ -1,5 +1,6 @@
-// What MediaFile refuses before it reads a picture; files it reads are
-// tested through the import helper on the test videos.
+// What MediaFile refuses before it reads a picture, and pictures of files
+// whose keyframes a seek misses; other files it reads are tested through the
+// import helper on the test videos.
 #include "framework/media/MediaFile.h"
 #include "support/TestEnvironment.h"
 
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include <sys/stat.h>
@@ -72,6 +74,27 @@ TEST(MediaFile, NeverOpensAFileThatAContainerNames)
     EXPECT_NEAR(sound.value().info().length, 1.0, 0.01);
     EXPECT_TRUE(sound.value().audio_decodes());
     EXPECT_FALSE(fw::MediaFile::open(dir.path() + "/list.mp4", later)) << "the list would read sound.wav";
+}
+
+}
+
+namespace {
+
+// A camera's transport stream whose only keyframe is its first picture.
+TEST(MediaFile, AVideoWithOneKeyframeGivesAPictureAtEveryTime)
+{
+    const movarn::test::TempDir dir;
+    const std::string path = dir.path() + "/camera.m2ts";
+    const std::string command = "ffmpeg -loglevel error -y -f lavfi -i testsrc2=size=320x180:rate=25 -t 3 -c:v libx264 "
+                                "-g 1000 -keyint_min 1000 -sc_threshold 0 -bf 0 -f mpegts '" + path + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    auto file = fw::MediaFile::open(path, std::chrono::steady_clock::now() + 30s);
+    ASSERT_TRUE(file) << file.error().message;
+    for (const double seconds : { 0.0, 0.2, 0.5, 1.0, 2.5 }) {
+        const auto picture = file.value().keyframe_before(seconds, 160, 90);
+        ASSERT_TRUE(picture) << seconds << ": " << picture.error().message;
+        EXPECT_EQ(picture.value().width, 160) << seconds;
+    }
 }
 
 }

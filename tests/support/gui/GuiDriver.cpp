@@ -161,7 +161,7 @@ void GuiDriver::double_click(fw::Window& window, int x, int y)
     QTest::mouseDClick(&handle_of(window), Qt::LeftButton, Qt::KeyboardModifiers(), widget_point(window, x, y));
 }
 
-void GuiDriver::wheel(fw::Window& window, int x, int y, int notches_x, int notches_y)
+void GuiDriver::wheel(fw::Window& window, int x, int y, int notches_x, int notches_y, Modifiers keys)
 {
     QWidget& top = widget_of(window);
     const QPoint point = widget_point(window, x, y);
@@ -171,7 +171,7 @@ void GuiDriver::wheel(fw::Window& window, int x, int y, int notches_x, int notch
     const QPointF local = target->mapFrom(&top, QPointF(point));
     const QPointF global(window.Left() + x, window.Top() + y);
     QWheelEvent event(local, global, QPoint(), QPoint(-notches_x * 120, -notches_y * 120), Qt::NoButton,
-        Qt::NoModifier, Qt::NoScrollPhase, false);
+        qt_modifiers(keys), Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &event);
 }
 

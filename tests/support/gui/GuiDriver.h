@@ -80,8 +80,9 @@ public:
     void mouse_up(fw::Window& window, int x, int y);
     void click(fw::Window& window, int x, int y, MouseButton button = MouseButton::Left, Modifiers keys = {});
     void double_click(fw::Window& window, int x, int y);
-    // Whole notches of the wheel; positive scrolls down (or right).
-    void wheel(fw::Window& window, int x, int y, int notches_x, int notches_y);
+    // Whole notches of the wheel; positive scrolls down (or right), with
+    // the keys held.
+    void wheel(fw::Window& window, int x, int y, int notches_x, int notches_y, Modifiers keys = {});
 
     // Drops what another program drags, its data as (MIME type, bytes) in
     // order, at the point: the drag enters the control there that takes

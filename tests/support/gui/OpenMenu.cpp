@@ -182,13 +182,19 @@ void GuiDriver::on_next_popup(std::function<void(OpenMenu& menu)> action)
 
 void GuiDriver::open_menu_bar_menu(fw::Window& window, const std::string& title)
 {
-    auto* bar = fw::backend::WindowAccess::peer(window).widget->findChild<QMenuBar*>();
+    QWidget& top = *fw::backend::WindowAccess::peer(window).widget;
+    auto* bar = top.findChild<QMenuBar*>();
     if (!bar)
         throw std::logic_error("the window shows no menu bar");
     for (QAction* action : bar->actions()) {
         if (action->menu() && action->menu()->title().toStdString() == title) {
-            const QPoint center = bar->actionGeometry(action).center();
-            QTest::mouseClick(bar, Qt::LeftButton, Qt::KeyboardModifiers(), center);
+            // The click goes to whatever lies at the title's place, as the
+            // desktop delivers it: a control over the bar would take it.
+            const QPoint point = bar->mapTo(&top, bar->actionGeometry(action).center());
+            QWidget* target = top.childAt(point);
+            if (!target)
+                target = &top;
+            QTest::mouseClick(target, Qt::LeftButton, Qt::KeyboardModifiers(), target->mapFrom(&top, point));
             run_pending();
             return;
         }

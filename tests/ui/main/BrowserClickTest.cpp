@@ -332,6 +332,39 @@ TEST_F(BrowserClickTest, APressInAnEmptyViewOrWhileTheDragWindowIsOpenSelectsNot
     Variables::helpers().DragWinOpen = false;
 }
 
+// A shown number that names no video (the list and the videos out of step)
+// takes no press, no rating and no drag: nothing happens there, as nothing
+// is drawn there.
+TEST_F(BrowserClickTest, AShownNumberThatNamesNoVideoTakesNoPressOrRating)
+{
+    show_videos(8);
+    window->state.search.SearchNames[2] = 99;
+    struct Case {
+        const char* what;
+        std::int32_t view;
+        int x, y;
+    };
+    const Case cases[] = {
+        { "grid picture", 0, cell_x(3), cell_y(3) },
+        { "grid stars", 0, cell_x(3) + 50, cell_y(3) + 104 },
+        { "list row", 1, 30, 2 * 18 + 5 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Variables::state().ViewType = c.view;
+        selection() = { 3 };
+        video(1).rating = 0;
+        wait(5);
+        // The handlers themselves, so that what they throw reaches the test.
+        EXPECT_NO_THROW(window->MainCanvas_MouseDown(c.x, c.y));
+        EXPECT_NO_THROW(window->MainCanvas_MouseDrag(c.x + 30, c.y + 30));
+        EXPECT_NO_THROW(window->MainCanvas_MouseUp(c.x + 30, c.y + 30));
+        EXPECT_FALSE(press_state().DragRating);
+        for (int position = 1; position <= 8; ++position)
+            EXPECT_EQ(video(position).rating, 0) << position;
+    }
+}
+
 TEST_F(BrowserClickTest, TheSelectionTestFindsAnyEntry)
 {
     selection() = { 4, 9, 2 };

@@ -35,13 +35,11 @@ struct BrowserLaterSeen final : public ui::BrowserLaterServices {
     {
         undo_captures.emplace_back(video.display_name, kind);
     }
-    void HorizontalScrollTest(std::int32_t delta) override { sideways.push_back(delta); }
 
     std::vector<std::pair<int, int>> menus;
     bool menu_runs_command { false };
     std::vector<std::pair<int, int>> drags;
     std::vector<std::pair<std::string, std::int32_t>> undo_captures;
-    std::vector<std::int32_t> sideways;
 };
 
 struct SidebarLaterSeen final : public ui::SidebarLaterServices {

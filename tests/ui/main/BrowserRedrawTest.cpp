@@ -4,6 +4,7 @@
 #include "model/ListBoxHeading.h"
 #include "ui/main/sidebar/MainSidebar.h"
 #include "ui/toolkit/fields/FocusEditField.h"
+#include "util/HelperState.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,13 @@ protected:
     }
     int polls_seen() const { return static_cast<int>(std::count(handlers.begin(), handlers.end(), "MainCanvas_Poll")); }
     [[nodiscard]] fw::Control& tag() const { return window->control_as<fw::Control>("HelpTagRect"); }
+    // Columns wider than the canvas, so that the list scrolls sideways.
+    void widen_the_list()
+    {
+        model::ListBoxHeading wide(1, 2000, true);
+        wide.width = 2000;
+        window->state.list_view.ListBoxHeadings = { wide };
+    }
 };
 
 TEST_F(BrowserRedrawTest, ARedrawAskedForDuringAnUpdateComesOnceWhenTheLastHoldEnds)
@@ -71,28 +79,77 @@ TEST_F(BrowserRedrawTest, ARedrawAskedForDuringAnUpdateComesOnceWhenTheLastHoldE
 TEST_F(BrowserRedrawTest, TheWheelScrollsByLineStepsAndIsAlwaysTaken)
 {
     auto& bar = scroll_bar("ScrollBar1");
+    auto& sideways = scroll_bar("ScrollBar4");
+    widen_the_list();
+    sideways.SetMaximum(500);
+    sideways.SetLineStep(10);
+    sideways.SetVisible(true);
     struct Case {
         const char* what;
         int start, notches_x, notches_y;
-        int value;
+        int value, sideways_value;
     };
     const Case cases[] = {
-        { "three down", 100, 0, 3, 160 },
-        { "two up", 100, 0, -2, 60 },
-        { "at the bottom", 1000, 0, 3, 1000 },
-        { "sideways", 100, 2, 0, 100 },
+        { "three down", 100, 0, 3, 160, 100 },
+        { "two up", 100, 0, -2, 60, 100 },
+        { "at the bottom", 1000, 0, 3, 1000, 100 },
+        { "sideways", 100, 2, 0, 100, 120 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         bar.SetValue(c.start);
-        later.sideways.clear();
+        sideways.SetValue(100);
         driver.wheel(*window, kLeft + 50, kTop + 50, c.notches_x, c.notches_y);
         EXPECT_EQ(bar.Value(), c.value);
-        // The sideways part goes on for each event, also when it is 0.
-        ASSERT_FALSE(later.sideways.empty());
-        EXPECT_EQ(later.sideways.back(), c.notches_x);
+        EXPECT_EQ(sideways.Value(), c.sideways_value);
     }
     EXPECT_TRUE(window->MainCanvas_MouseWheel(0, 0, 0, 1));
+}
+
+// The sideways wheel over the browser or its header (Shift with the wheel
+// too) scrolls a list wider than the canvas to its last column, and keeps
+// what a swipe past the ends will ask.
+TEST_F(BrowserRedrawTest, TheSidewaysWheelScrollsAWideListWithinItsRange)
+{
+    auto& sideways = scroll_bar("ScrollBar4");
+    widen_the_list();
+    sideways.SetMaximum(300);
+    sideways.SetLineStep(10);
+    sideways.SetVisible(true);
+    auto& slide = window->state.slide;
+    struct Case {
+        const char* what;
+        int start, notches_x;
+        bool shift;
+        int value, threshold;
+    };
+    const Case cases[] = {
+        { "to the right", 0, 3, false, 30, 3 },
+        { "Shift with the wheel", 0, 0, true, 30, 3 },
+        { "to the left", 100, -2, false, 80, 2 },
+        { "held at the right end", 295, 3, false, 300, 2 },
+        { "a soft step at the left end", 5, -1, false, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sideways.SetValue(c.start);
+        slide.HorizontalScrollLastThreshold = 2;
+        if (c.shift)
+            driver.wheel(*window, kLeft + 50, kTop + 50, 0, 3, { .shift = true });
+        else
+            driver.wheel(*window, kLeft + 50, kTop + 50, c.notches_x, 0);
+        EXPECT_EQ(sideways.Value(), c.value);
+        EXPECT_EQ(slide.HorizontalScrollLastThreshold, c.threshold);
+    }
+    EXPECT_TRUE(window->HeaderCanvas_MouseWheel(0, 0, -3, 0));
+    EXPECT_EQ(sideways.Value(), 0) << "the header scrolls the list too";
+
+    // Nothing moves while videos are dragged.
+    Variables::helpers().DragWinOpen = true;
+    sideways.SetValue(100);
+    window->HorizontalScrollTest(5);
+    EXPECT_EQ(sideways.Value(), 100);
+    Variables::helpers().DragWinOpen = false;
 }
 
 TEST_F(BrowserRedrawTest, TheWheelDoesNotScrollOverAnEditorThePlayerOrTheOverlayPanel)
@@ -110,11 +167,15 @@ TEST_F(BrowserRedrawTest, TheWheelDoesNotScrollOverAnEditorThePlayerOrTheOverlay
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         bar.SetValue(100);
-        later.sideways.clear();
+        auto& sideways = scroll_bar("ScrollBar4");
+        widen_the_list();
+        sideways.SetMaximum(500);
+        sideways.SetVisible(true);
+        sideways.SetValue(100);
         c.set(true);
         EXPECT_TRUE(window->MainCanvas_MouseWheel(10, 10, 1, 3));
         EXPECT_EQ(bar.Value(), 100);
-        EXPECT_TRUE(later.sideways.empty());
+        EXPECT_EQ(sideways.Value(), 100);
         c.set(false);
         EXPECT_TRUE(window->MainCanvas_MouseWheel(10, 10, 1, 3));
         EXPECT_EQ(bar.Value(), 160);
@@ -279,6 +340,16 @@ TEST_F(BrowserHoverTagTest, TheTagCoversTheThumbnailUnderTheMouse)
     window->state.search.SearchNames.resize(5);
     hover(170, 150);
     EXPECT_FALSE(tag().Visible());
+}
+
+TEST_F(BrowserHoverTagTest, AThumbnailWhoseNumberNamesNoVideoGetsNoTag)
+{
+    hover(170, 150);
+    ASSERT_TRUE(tag().Visible());
+    const std::string before = tag().HelpTag();
+    window->state.search.SearchNames[0] = 99;
+    hover(30, 20);
+    EXPECT_EQ(tag().HelpTag(), before) << "no text for a number that names nothing";
 }
 
 TEST_F(BrowserHoverTagTest, AnAuthorAndAnAlbumTakeALineEachAfterTheName)

@@ -267,9 +267,12 @@ TEST_F(DropFiguresTest, AFolderAddedThroughThePanelAndADroppedFolderInEachView)
     ASSERT_EQ(Variables::state().MovieData.front()->itemMovs.size(), 12u);
 
     host->videos_shown.reset();
-    // The window takes drops once the progress sheet's panel has faded out,
-    // which takes longer on a busy machine.
-    ASSERT_TRUE(run_loop_until([&] { return main->state.overlay.OverlayOpacity == 0; }, std::chrono::seconds(10)));
+    // A drop is refused while the first import's panel still shows: its
+    // fade-in may have begun as the import ended.
+    ASSERT_TRUE(run_loop_until([&] {
+        return main->state.overlay.OverlayOpacity == 0
+            && main->member_as<fw::Timer>("SheetCloseTimer").Mode() == fw::TimerMode::Off;
+    }, std::chrono::seconds(10)));
     GuiDriver driver;
     ASSERT_TRUE(driver.drop(*main, 500, 300, { { "text/uri-list", "file://" + dropped + "\r\n" } }));
     ASSERT_TRUE(run_loop_until([&] { return host->videos_shown.has_value(); }, std::chrono::minutes(5)));

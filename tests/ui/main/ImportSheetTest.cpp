@@ -256,6 +256,23 @@ TEST_F(ImportSheetTest, TheOverlayFadesInWithTheSheetAndOutAfterIt)
     EXPECT_TRUE(main->noDialogsOpen());
 }
 
+// Once the panel is gone nothing of the finished work stays behind: the
+// next sheet, rename or search starts clean.
+TEST_F(ImportSheetTest, TheClosingStepLeavesNoStateOfTheSheetBehind)
+{
+    engine->batch.import_source = 5;
+    open_sheet();
+    let_time_pass(clock, 600);
+    WindowManager::state().RenameWindow_open = true;
+    Variables::state().finding_movies.push_back(std::make_shared<model::MovieObject>());
+    sheet->Close();
+    EXPECT_EQ(main->state.overlay.SheetCloseSource, 5) << "kept until the step";
+    let_time_pass(clock, 1200);
+    EXPECT_EQ(main->state.overlay.SheetCloseSource, -1);
+    EXPECT_FALSE(WindowManager::state().RenameWindow_open);
+    EXPECT_TRUE(Variables::state().finding_movies.empty());
+}
+
 TEST_F(ImportSheetTest, ClosingWhileCrashingTouchesNothing)
 {
     open_sheet();

@@ -8,14 +8,17 @@
 #include "store/PreferencesFile.h"
 #include "store/Settings.h"
 #include "support/TestEnvironment.h"
+#include "support/gui/FakeDesktop.h"
 #include "ui/main/menus/PlaybackMenuMarks.h"
 #include "ui/main/menus/ViewMenuMarks.h"
 #include "ui/main/startup/MainWindowPreferences.h"
+#include "ui/toolkit/controls/GraySlider.h"
 #include "ui/toolkit/controls/WhiteRoundButton.h"
 #include "ui/toolkit/fields/FocusEditField.h"
 #include "ui/toolkit/menus/CarbonMenuBar.h"
 #include "ui/toolkit/menus/CarbonMenuItem.h"
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -214,6 +217,40 @@ TEST_F(LoadPreferencesTest, TheRunsOwnControlStateIsSet)
     ASSERT_TRUE(messenger.old_global_ip_file);
     EXPECT_EQ(messenger.old_global_ip_file->NativePath(), movarn::core::program_folder().NativePath() + "/Sharing Settings");
     EXPECT_EQ(messenger.creator_code, "Mvrn");
+}
+
+// The size a first run chooses for the screen, or the usual one, is the
+// slider's: the browser draws at the slider's value.
+TEST_F(LoadPreferencesTest, TheThumbnailSizeReachesTheSlider)
+{
+    struct Case {
+        int screen_width;
+        bool saved;
+        std::int32_t size;
+    };
+    for (const Case& c : { Case { 1440, false, 140 }, Case { 900, false, 126 }, Case { 800, false, 105 },
+             Case { 1440, true, 126 } }) {
+        SCOPED_TRACE(std::to_string(c.screen_width) + (c.saved ? " with settings" : " first run"));
+        std::filesystem::remove_all(movarn::core::program_folder().NativePath());
+        if (c.saved) {
+            movarn::store::PreferencesValues values;
+            values.VersionNumber = 7.02;
+            values.window.frame = movarn::store::WindowFrame { 100, 100, 1000, 600 };
+            save(values);
+        }
+        movarn::test::FakeDesktop desktop;
+        desktop.screen_list = { { 0, 0, c.screen_width, 700, 0, 25, c.screen_width, 675 } };
+        const fw::ScopedOverride<const fw::Desktop> scoped { fw::desktop_in_use, desktop };
+        // The range the program's start gives it.
+        auto& slider = window->control_as<movarn::ui::GraySlider>("MainSlider");
+        slider.setMinimum(100);
+        slider.setMaximum(240);
+        slider.setValue(200);
+
+        window->LoadPreferences();
+
+        EXPECT_EQ(slider.getValue(), c.size);
+    }
 }
 
 TEST_F(LoadPreferencesTest, TheSearchFieldStaysOpenOnlyWithText)

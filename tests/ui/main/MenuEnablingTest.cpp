@@ -231,3 +231,38 @@ TEST_F(MenuEnabling, CopyAndPasteNameWhatTheyTake)
     EXPECT_EQ(bar.EditCopy->text(), "Copy 2 Videos");
     EXPECT_EQ(bar.EditPaste->text(), "Paste Video");
 }
+
+// The Edit menu over a browser that shows videos: Select All for the browser,
+// the search field or an editor that has the keys; not for the sidebar, the
+// player or an empty list.
+TEST_F(MenuEnabling, SelectAllFollowsWhatHasTheKeysOverShownVideos)
+{
+    struct Case {
+        const char* name;
+        std::function<void(MenuWindowState&)> change;
+        bool select_all;
+    };
+    const Case cases[] = {
+        { "the browser with a selection", [](MenuWindowState&) { }, true },
+        { "the browser, nothing selected", [](MenuWindowState& s) { s.selected_count = 0; }, true },
+        { "the sidebar", [](MenuWindowState& s) {
+             s.browser_focused = false;
+             s.sidebar_focused = true;
+             s.focus_area = 0;
+         }, false },
+        { "the search field", [](MenuWindowState& s) {
+             s.browser_focused = false;
+             s.search_focused = true;
+         }, true },
+        { "the player shown", [](MenuWindowState& s) { s.player_shown = true; }, false },
+        { "an empty list", [](MenuWindowState& s) { s.shown_list_empty = true; }, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuWindowState s = empty_library();
+        s.shown_list_empty = false;
+        s.selected_count = 2;
+        c.change(s);
+        EXPECT_EQ(enabled_after(s).count("Sall"), c.select_all ? 1u : 0u);
+    }
+}

@@ -17,7 +17,7 @@ using movarn::test::MainWindowTest;
 using movarn::test::OpenMenu;
 
 // The menus of the main window on an empty library, as its enabling pass
-// leaves them, saved to look at.
+// leaves them, saved to look at: each opens on a click on its title.
 TEST_F(MainWindowTest, SavesItsMenusOnAnEmptyLibrary)
 {
     movarn::test::ScopedHome home;
@@ -30,7 +30,6 @@ TEST_F(MainWindowTest, SavesItsMenusOnAnEmptyLibrary)
     model.LibraryCurrent = library;
 
     auto& main = made();
-    main.SetMenuBar(bar.menu_bar());
     bar.setDelegate(main.MenuBar1());
     main.UpdateLibraryList();
     main.Show();
@@ -38,7 +37,7 @@ TEST_F(MainWindowTest, SavesItsMenusOnAnEmptyLibrary)
     EXPECT_EQ(main.DesktopTitle(), "Home Videos");
 
     GuiDriver driver;
-    for (const char* title : { "File", "Edit", "View", "Window" }) {
+    for (const char* title : { "File", "Edit", "View", "Video", "Controls", "Window", "Help" }) {
         fw::Picture shot;
         std::vector<std::string> texts;
         driver.on_next_popup([&](OpenMenu& menu) {

@@ -539,6 +539,22 @@ TEST_F(SidebarSwitchTest, ARowMovedByTheReorderingDragChangesNothing)
     EXPECT_EQ(row(kPlaylistA).thumbnail_size, 0) << "nothing stored";
 }
 
+// The list may name a row the table no longer holds (rows went before the
+// list was reloaded): the switch then changes nothing.
+TEST_F(SidebarSwitchTest, AChosenRowPastTheTableChangesNothing)
+{
+    choose(kTrash);
+    ASSERT_TRUE(shown("TrashBar"));
+    auto& rows = Variables::state().MovieData;
+    const auto trash = rows.back();
+    rows.pop_back();
+    slider().setValue(111);
+    window->ListBox1_Change();
+    EXPECT_TRUE(shown("TrashBar")) << "the bars stay as they were";
+    EXPECT_EQ(slider().getValue(), 111);
+    rows.push_back(trash);
+}
+
 TEST_F(SidebarSwitchTest, AFailingStepLeavesTheBrowserFreeToRedraw)
 {
     choose(kPlaylistA);

@@ -195,6 +195,35 @@ TEST(ThumbnailCellGeometry, AThumbnailIsCentredAtItsSizeOrScaledDownNeverEnlarge
     EXPECT_EQ(cell_picture_height(126, 2), 100) << "without ratings the cell is 20 pixels shorter";
 }
 
+// The length badge at the left and the format badge at the right never
+// touch: the format badge takes the line under the length when they would.
+TEST(ThumbnailCellGeometry, AFormatBadgeTouchingTheLengthBadgeTakesTheNextLine)
+{
+    struct Case {
+        const char* what;
+        BadgeOrigin format;
+        std::int32_t format_width, length_width;
+        BadgeOrigin expected;
+    };
+    // A 120-wide thumbnail at (3, 10): "0:42" is 20 wide, "1:18:59" 34,
+    // "1920 x 1080" 56, "1920 x 1080 (MPEG-4)" 100.
+    const Case cases[] = {
+        { "m:ss beside a size", { 3 + 120 - 56 - 10, 10 }, 56, 20, { 57, 10 } },
+        { "h:mm:ss beside a size: room enough", { 57, 10 }, 56, 34, { 57, 10 } },
+        { "h:mm:ss beside a size and format", { 3 + 120 - 100 - 10, 10 }, 100, 34, { 13, 25 } },
+        { "two pixels apart", { 3 + 34 + 6, 10 }, 20, 34, { 43, 10 } },
+        { "one pixel apart", { 3 + 34 + 5, 10 }, 20, 34, { 42, 25 } },
+        { "at the cell's top edge, over the length", { 13, -2 }, 100, 34, { 13, 25 } },
+        { "a line further down already", { 13, 30 }, 100, 34, { 13, 30 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BadgeOrigin moved = format_badge_clear_of_length(c.format, c.format_width, { 3, 10 }, c.length_width);
+        EXPECT_EQ(moved.x, c.expected.x);
+        EXPECT_EQ(moved.y, c.expected.y);
+    }
+}
+
 TEST(ThumbnailCellGeometry, BadgesMoveToTheCellsTopEdgeWhenTheThumbnailCannotHoldThem)
 {
     struct Case {

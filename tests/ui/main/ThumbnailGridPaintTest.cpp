@@ -5,6 +5,7 @@
 #include "model/CellRecords.h"
 #include "model/ListBoxHeading.h"
 #include "store/SidebarServices.h"
+#include "support/gui/GuiDriver.h"
 #include "ui/artwork/Artwork.h"
 #include "ui/main/assets/StartAssets.h"
 #include "ui/main/browser/BrowserPaintValues.h"
@@ -43,6 +44,27 @@ TEST_F(ThumbnailCellPicture, TheThumbnailSitsCentredOnTheBackgroundAndRatingsLen
         EXPECT_EQ(cell.Pixel(1, 50), kBackground);
         EXPECT_EQ(cell.Pixel(140, 50), kBackground);
     }
+}
+
+// An hour-long video with its size and format shown: the size badge takes
+// the line under the length badge instead of covering it.
+TEST_F(ThumbnailCellPicture, ALongLengthPushesTheSizeBadgeOntoTheNextLine)
+{
+    model::MovieObject& movie = add_shown("Feature.mp4", 120, 90, kRed);
+    movie.time = 4739;
+    movie.width = 1920;
+    movie.height = 1080;
+    movie.type = 3;
+    auto& model = Variables::state();
+    model.ShowLengths = true;
+    model.ShowDimensions = true;
+    model.ShowFormats = true;
+    const fw::Picture cell = window->GetPicture_thumbnail("normal", 0, 140);
+    (void)save_screenshot(cell, "thumbnail_cell_long_length");
+    // The thumbnail at (13, 7), too narrow for the size badge, which would
+    // go to the cell's top edge over the length badge (y 10 to 23).
+    EXPECT_EQ(cell.Pixel(80, 12), kRed) << "the length's line is free right of it";
+    EXPECT_NE(cell.Pixel(80, 30), kRed) << "the size badge lies on the next line";
 }
 
 TEST_F(ThumbnailCellPicture, TheNameBandShowsWithNamesOnForAPlaceholderOrAProtectedVideoButNotWhileEdited)

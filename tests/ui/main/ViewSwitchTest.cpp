@@ -118,6 +118,25 @@ TEST_F(ViewSwitchTest, TheScrollModeHandedToTheLayoutFollowsTheCause)
     }
 }
 
+// The list shows its header and hides the thumbnail slider and Show Names;
+// the other views the reverse, also when a selected video is scrolled to.
+TEST_F(ViewSwitchTest, TheSliderAndTheHeaderFollowTheViewWhateverTheSelection)
+{
+    ui::CarbonMenuBar& bar = ui::carbon_menu_bar();
+    for (const Numbers& selection : { Numbers {}, Numbers { 2 } }) {
+        SCOPED_TRACE(selection.empty() ? "nothing selected" : "a video selected");
+        for (const std::int32_t view : { 1, 0, 1, 2 }) {
+            SCOPED_TRACE(view);
+            Variables::state().SelectedMovies = selection;
+            window->ChangeView(view, false);
+            EXPECT_EQ(slider().Visible(), view != 1);
+            EXPECT_EQ(control("SmallCanvas").Visible(), view != 1);
+            EXPECT_EQ(control("HeaderCanvas").Visible(), view == 1);
+            EXPECT_EQ(bar.ViewShowNames->visible(), view != 1);
+        }
+    }
+}
+
 TEST_F(ViewSwitchTest, TheSameViewOnlyRefreshesTheMenusAndClosesThePlayer)
 {
     control("BackButton").SetVisible(true);
@@ -412,6 +431,40 @@ TEST_F(ViewSwitchTest, TheWheelOverTheSliderIsHeldInRangeAndIgnoredWhileBusy)
         window->state.overlay.OverlayOpacity = c.overlay;
         EXPECT_TRUE(window->MainSlider_MouseWheel(5, 5, c.deltaX, c.deltaY));
         EXPECT_EQ(slider().getValue(), c.expected);
+    }
+}
+
+// The slider in the bottom bar of a laid-out window takes the user's press
+// on its track, the drag of its knob and the wheel, in each view that shows
+// it, wherever the status line beside it reaches.
+TEST_F(ViewSwitchTest, TheSliderInTheBottomBarTakesThePressTheDragAndTheWheel)
+{
+    slider().setMinimum(100);
+    slider().setMaximum(240);
+    window->SetBounds(100, 100, 1300, 850);
+    window->Show();
+    for (const std::int32_t view : { 0, 2 }) {
+        SCOPED_TRACE(view);
+        window->ChangeView(view, false);
+        window->ResizeWindow(false);
+        GuiDriver::run_pending();
+        ASSERT_TRUE(slider().Visible());
+        const int y = slider().Top() + slider().Height() / 2;
+        GuiDriver driver;
+
+        slider().setValue(126);
+        driver.click(*window, slider().Left() + slider().Width() - 2, y);
+        EXPECT_EQ(slider().getValue(), 240) << "a press at the end of the track";
+
+        const int knob = slider().Left() + slider().leftside + 5;
+        driver.mouse_down(*window, knob, y);
+        driver.mouse_move(*window, knob - 40, y);
+        driver.mouse_up(*window, knob - 40, y);
+        EXPECT_LT(slider().getValue(), 240) << "the knob dragged to the left";
+
+        slider().setValue(150);
+        driver.wheel(*window, slider().Left() + 20, y, 0, -2);
+        EXPECT_EQ(slider().getValue(), 154) << "the wheel over the slider";
     }
 }
 

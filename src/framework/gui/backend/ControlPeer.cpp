@@ -246,7 +246,12 @@ bool ControlPeer::wheel(const QWheelEvent& event)
     if (!owner)
         return false;
     Control& control = *owner;
-    m_wheel_remainder += event.angleDelta();
+    // Shift turns a wheel that only scrolls up and down sideways, as
+    // desktop programs here do.
+    QPoint delta = event.angleDelta();
+    if (event.modifiers().testFlag(Qt::ShiftModifier) && delta.x() == 0)
+        delta = QPoint(delta.y(), 0);
+    m_wheel_remainder += delta;
     const int notches_x = m_wheel_remainder.x() / wheel_notch;
     const int notches_y = m_wheel_remainder.y() / wheel_notch;
     m_wheel_remainder -= QPoint(notches_x * wheel_notch, notches_y * wheel_notch);

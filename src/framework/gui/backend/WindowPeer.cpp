@@ -225,7 +225,6 @@ WindowPeer::WindowPeer(Window& owner)
 {
     widget->peer = this;
     widget->setAcceptDrops(true);
-    widget->setAttribute(Qt::WA_QuitOnClose, false);
     apply_frame();
     apply_size_limits();
 }

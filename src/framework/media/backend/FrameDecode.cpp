@@ -58,6 +58,58 @@ Result<void> seek_before(MediaFile::Impl& impl, const AVStream& stream, double s
     return {};
 }
 
+// Feeds a decoder the packets of one stream, a frame at a time, within the
+// file's deadline and a bounded number of packets.
+class FrameReader {
+public:
+    FrameReader(MediaFile::Impl& impl, AVCodecContext& codec, int stream_index)
+        : m_impl(impl)
+        , m_codec(codec)
+        , m_stream_index(stream_index)
+    {
+    }
+
+    // True with the next frame in frame, false at the end of the stream.
+    Result<bool> next(AVFrame& frame)
+    {
+        if (!m_packet)
+            return Error { ENOMEM, "no memory for decoding" };
+        for (; m_packets_left > 0; --m_packets_left) {
+            if (m_impl.timed_out())
+                return media_error(m_impl, "cannot decode a picture", AVERROR_EXIT);
+            const int received = avcodec_receive_frame(&m_codec, &frame);
+            if (received == 0)
+                return true;
+            if (received == AVERROR_EOF)
+                return false;
+            if (received != AVERROR(EAGAIN))
+                return media_error(m_impl, "cannot decode a picture", received);
+            if (m_draining)
+                return false;
+            const int read = av_read_frame(m_impl.format, m_packet.get());
+            if (read < 0) {
+                if (read == AVERROR_EXIT)
+                    return media_error(m_impl, "cannot read", read);
+                m_draining = true;
+                avcodec_send_packet(&m_codec, nullptr);
+                continue;
+            }
+            if (m_packet->stream_index == m_stream_index)
+                avcodec_send_packet(&m_codec, m_packet.get());
+            av_packet_unref(m_packet.get());
+        }
+        return false;
+    }
+
+private:
+    MediaFile::Impl& m_impl;
+    AVCodecContext& m_codec;
+    int m_stream_index;
+    std::unique_ptr<AVPacket, PacketDeleter> m_packet { av_packet_alloc() };
+    bool m_draining { false };
+    int m_packets_left { max_packets_per_frame };
+};
+
 // Turns the packed RGB pixels clockwise by a quarter, half or three
 // quarters.
 RgbImage rotated(const RgbImage& image, int rotation)
@@ -100,9 +152,8 @@ Result<FramePtr> decode_frame(MediaFile::Impl& impl, int stream_index, std::opti
     if (!decoder)
         return decoder.error();
     AVCodecContext& codec = *decoder.value();
-    std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
     FramePtr frame(av_frame_alloc());
-    if (!packet || !frame)
+    if (!frame)
         return Error { ENOMEM, "no memory for decoding" };
 
     if (stream.disposition & AV_DISPOSITION_ATTACHED_PIC) {
@@ -118,31 +169,50 @@ Result<FramePtr> decode_frame(MediaFile::Impl& impl, int stream_index, std::opti
         if (auto sought = seek_before(impl, stream, *seconds); !sought)
             return sought.error();
     }
-    bool draining = false;
-    for (int n = 0; n < max_packets_per_frame; ++n) {
-        if (impl.timed_out())
-            return media_error(impl, "cannot decode a picture", AVERROR_EXIT);
-        const int received = avcodec_receive_frame(&codec, frame.get());
-        if (received == 0)
-            return frame;
-        if (received == AVERROR_EOF)
+    FrameReader reader(impl, codec, stream_index);
+    auto got = reader.next(*frame);
+    if (!got)
+        return got.error();
+    if (got.value())
+        return frame;
+    return media_error(impl, "no picture decodes", AVERROR_INVALIDDATA);
+}
+
+Result<FramePtr> decode_from_start(MediaFile::Impl& impl, int stream_index, double seconds)
+{
+    const AVStream& stream = *impl.format->streams[stream_index];
+    auto decoder = open_decoder(impl, stream, false);
+    if (!decoder)
+        return decoder.error();
+    FramePtr frame(av_frame_alloc());
+    if (!frame)
+        return Error { ENOMEM, "no memory for decoding" };
+    const std::int64_t start = stream.start_time != AV_NOPTS_VALUE ? stream.start_time : 0;
+    const std::int64_t wanted = start + static_cast<std::int64_t>(seconds / av_q2d(stream.time_base));
+    if (const int result = avformat_seek_file(impl.format, stream_index, INT64_MIN, start, start, AVSEEK_FLAG_BACKWARD);
+        result < 0)
+        return media_error(impl, "cannot seek", result);
+
+    FrameReader reader(impl, *decoder.value(), stream_index);
+    FramePtr kept;
+    for (;;) {
+        auto got = reader.next(*frame);
+        if (!got)
+            return got.error();
+        if (!got.value())
             break;
-        if (received != AVERROR(EAGAIN))
-            return media_error(impl, "cannot decode a picture", received);
-        if (draining)
-            break;
-        const int read = av_read_frame(impl.format, packet.get());
-        if (read < 0) {
-            if (read == AVERROR_EXIT)
-                return media_error(impl, "cannot read", read);
-            draining = true;
-            avcodec_send_packet(&codec, nullptr);
-            continue;
-        }
-        if (packet->stream_index == stream_index)
-            avcodec_send_packet(&codec, packet.get());
-        av_packet_unref(packet.get());
+        const std::int64_t shown = frame->best_effort_timestamp;
+        if (kept && shown != AV_NOPTS_VALUE && shown > wanted)
+            return kept;
+        kept.reset(av_frame_clone(frame.get()));
+        if (!kept)
+            return Error { ENOMEM, "no memory for decoding" };
+        av_frame_unref(frame.get());
+        if (shown != AV_NOPTS_VALUE && shown >= wanted)
+            return kept;
     }
+    if (kept)
+        return kept;
     return media_error(impl, "no picture decodes", AVERROR_INVALIDDATA);
 }
 

@@ -25,9 +25,6 @@ public:
     virtual void modifying_movie(model::MovieObject& /*video*/, std::int32_t /*kind*/) { }
     // Marks the rating menu's items for the selection.
     virtual void UpdateRatingMenu() { }
-    // The sideways part of a wheel turn: the list scrolls, or past its edge
-    // the neighbouring sidebar row is chosen.
-    virtual void HorizontalScrollTest(std::int32_t /*delta*/) { }
 };
 
 // The implementation in the program context.

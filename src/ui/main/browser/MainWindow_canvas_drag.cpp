@@ -12,6 +12,7 @@
 #include "ui/toolkit/canvases/UpdateCanvas.h"
 #include "ui/toolkit/controls/NewScrollBar.h"
 #include "util/HelperState.h"
+#include "ui/main/browser/pictures/HolderVideo.h"
 
 #include <algorithm>
 #include <memory>
@@ -126,10 +127,10 @@ void MainWindow::start_click_to_edit(int x, int y)
 {
     const auto& model = Variables::state();
     const std::int32_t position = model.SelectedMovies.front();
-    if (position < 1 || static_cast<std::size_t>(position) > state.search.SearchNames.size())
+    if (!find_shown_video(state.search.SearchNames, position))
         return;
-    const auto& video = model.MovieData.at(static_cast<std::size_t>(Variables::GetCorrectIndex()))
-                            ->itemMovs.at(static_cast<std::size_t>(state.search.SearchNames[static_cast<std::size_t>(position - 1)]));
+    const std::shared_ptr<model::MovieObject>& video
+        = holder_video(state.search.SearchNames[static_cast<std::size_t>(position - 1)]);
     for (const model::InlineEditRect& field : video->inline_edits) {
         const int left = field.image_left + field.left;
         const int top = field.image_top + field.top;

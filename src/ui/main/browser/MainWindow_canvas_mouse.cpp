@@ -15,6 +15,7 @@
 #include "ui/toolkit/canvases/UpdateCanvas.h"
 #include "ui/toolkit/controls/NewScrollBar.h"
 #include "util/HelperState.h"
+#include "ui/main/browser/pictures/HolderVideo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,9 +154,13 @@ std::int32_t MainWindow::press_hit(int x, int y, std::int32_t scroll_x, std::int
             break;
         }
         // A video without a thumbnail shows the placeholder, which fills the
-        // picture box.
-        const auto& video = model.MovieData.at(static_cast<std::size_t>(Variables::GetCorrectIndex()))
-                                ->itemMovs.at(static_cast<std::size_t>(names[static_cast<std::size_t>(p - 1)]));
+        // picture box. A cell whose number names no video takes no press.
+        const model::MovieObject* video = find_shown_video(names, p);
+        if (!video) {
+            p = -1;
+            state.selection.AllowDrag = false;
+            break;
+        }
         const double width = video->pic ? video->pic->Width() : grid.thumbnail_size;
         const double height = video->pic ? video->pic->Height() : std::trunc(grid.thumbnail_size * screenRatio);
         const PictureBox box = picture_in_box(width, height, grid.thumbnail_size);
@@ -200,11 +205,12 @@ void MainWindow::press_stars(std::int32_t position, std::int32_t strip_left, std
 {
     Variables::sidebar_values().DragStartLeft = strip_left;
     state.selection.LastClick = 0;
-    const std::int32_t movie = state.search.SearchNames.at(static_cast<std::size_t>(position - 1));
+    const model::MovieObject* video = find_shown_video(state.search.SearchNames, position);
+    if (!video)
+        return;
+    const std::int32_t movie = state.search.SearchNames[static_cast<std::size_t>(position - 1)];
     const std::int32_t rating = std::clamp(star, 1, 5);
-    const auto& video = *Variables::state().MovieData.at(static_cast<std::size_t>(Variables::GetCorrectIndex()))->itemMovs.at(
-        static_cast<std::size_t>(movie));
-    if (video.rating != rating) {
+    if (video->rating != rating) {
         set_star_rating(movie, rating);
         if (Variables::state().ViewType == 1)
             ClearListViewImage(Variables::GetCorrectIndex(), movie, 3);
@@ -219,7 +225,9 @@ void MainWindow::end_rating_press()
     auto& values = Variables::sidebar_values();
     state.selection.AllowDrag = false;
     control_as<UpdateCanvas>("MainCanvas").poll();
-    values.DragMovie = state.search.SearchNames.at(static_cast<std::size_t>(values.DragMovie - 1));
+    if (!find_shown_video(state.search.SearchNames, values.DragMovie))
+        return;
+    values.DragMovie = state.search.SearchNames[static_cast<std::size_t>(values.DragMovie - 1)];
     show_rating_in_info_pane(values.DragMovie);
     state.browser.MainCanvasDragging = true;
 }

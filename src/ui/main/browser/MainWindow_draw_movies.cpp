@@ -130,7 +130,10 @@ void MainWindow::DrawMovies()
     if (action == "new import")
         TestScrollMovie(false);
 
-    if (action == "switch views!" || action == "switch views! and change!")
+    // The chrome follows every change of view, also one that scrolls to
+    // the selected video instead.
+    const bool view_changed = browser.OldViewType != -1 && browser.OldViewType != model.ViewType;
+    if (action == "switch views!" || action == "switch views! and change!" || view_changed)
         switch_browser_chrome();
     else
         poll_and_return_focus();

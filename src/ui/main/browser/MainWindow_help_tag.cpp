@@ -8,6 +8,7 @@
 #include "model/SidebarRows.h"
 #include "ui/main/browser/BrowserLayout.h"
 #include "ui/toolkit/controls/NewScrollBar.h"
+#include "ui/main/browser/pictures/HolderVideo.h"
 
 #include <cmath>
 #include <optional>
@@ -97,11 +98,12 @@ void MainWindow::UpdateHelpTag()
     } else {
         hide(tag);
     }
-    if (!position || *position < 1)
+    if (!position)
         return;
-
-    const auto& video = *model.MovieData.at(static_cast<std::size_t>(Variables::GetCorrectIndex()))
-                             ->itemMovs.at(static_cast<std::size_t>(names.at(static_cast<std::size_t>(*position - 1))));
+    const model::MovieObject* found = find_shown_video(names, *position);
+    if (!found)
+        return;
+    const model::MovieObject& video = *found;
     std::string text = video.display_name;
     for (const std::string& line : { video.author(), video.album() }) {
         if (!line.empty())

@@ -2,11 +2,13 @@
 
 #include "framework/gui/Desktop.h"
 #include "framework/gui/Keys.h"
+#include "framework/time/Clock.h"
 #include "model/ModelState.h"
-#include "ui/main/browser/BrowserLaterServices.h"
 #include "ui/main/browser/KeyboardNavigation.h"
 #include "ui/toolkit/controls/NewScrollBar.h"
 #include "util/HelperState.h"
+
+#include <cstdlib>
 
 // The browser's page keys scroll it a visible height at a time; its arrow
 // keys move the selection, or scroll the list sideways.
@@ -78,7 +80,23 @@ void MainWindow::move_with_arrow_key(std::string_view key)
 
 void MainWindow::HorizontalScrollTest(std::int32_t delta)
 {
-    browser_later().HorizontalScrollTest(delta);
+    if (Variables::helpers().DragWinOpen)
+        return;
+    auto& bar = control_as<NewScrollBar>("ScrollBar4");
+    if (bar.Visible()) {
+        // The bar holds the value within its range.
+        bar.set_value(bar.Value() + delta * bar.LineStep());
+        const std::int32_t value = bar.Value();
+        auto& slide = state.slide;
+        if (0 < value && value < bar.Maximum()) {
+            slide.HorizontalScrollLastTime = fw::Microseconds() / 1'000'000.0;
+            slide.HorizontalScrollLastThreshold = std::abs(delta);
+        } else if (std::abs(delta) <= 1) {
+            slide.HorizontalScrollLastThreshold = 0;
+        }
+    }
+    // FIXME: later: past the end of the range a firm movement swipes to
+    // the neighbouring sidebar row.
 }
 
 }

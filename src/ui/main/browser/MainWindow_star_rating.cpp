@@ -12,6 +12,7 @@
 #include "ui/main/layout/MainLayoutServices.h"
 #include "ui/main/sidebar/SidebarValues.h"
 #include "ui/toolkit/canvases/UpdateCanvas.h"
+#include "ui/main/browser/pictures/HolderVideo.h"
 
 #include <array>
 
@@ -42,16 +43,14 @@ bool shown_row_is_remote()
 // are dropped (the callers drop its list cell).
 void MainWindow::set_star_rating(std::int32_t movie, std::int32_t rating)
 {
-    const std::int32_t row = Variables::GetCorrectIndex();
-    auto& video = *Variables::state().MovieData.at(static_cast<std::size_t>(row))->itemMovs.at(
-        static_cast<std::size_t>(movie));
-    if (video.rating == rating)
+    model::MovieObject* video = find_holder_video(movie);
+    if (!video || video->rating == rating)
         return;
-    browser_later().modifying_movie(video, kRatingChange);
-    video.rating = rating;
-    video.drawPicture = nullptr;
-    video.selectedPicture = nullptr;
-    video.disabledPicture = nullptr;
+    browser_later().modifying_movie(*video, kRatingChange);
+    video->rating = rating;
+    video->drawPicture = nullptr;
+    video->selectedPicture = nullptr;
+    video->disabledPicture = nullptr;
 }
 
 // The enlarged info pane shows the rating of a single selected video.
@@ -59,10 +58,10 @@ void MainWindow::show_rating_in_info_pane(std::int32_t movie)
 {
     if (!state.info_pane.InfoPaneEnlarged || Variables::state().SelectedMovies.size() != 1)
         return;
-    state.info_values.RatingField = Variables::state()
-                                      .MovieData.at(static_cast<std::size_t>(Variables::GetCorrectIndex()))
-                                      ->itemMovs.at(static_cast<std::size_t>(movie))
-                                      ->rating;
+    const model::MovieObject* video = find_holder_video(movie);
+    if (!video)
+        return;
+    state.info_values.RatingField = video->rating;
     auto& info_rect = control_as<fw::Canvas>("InfoRect");
     if (info_rect.Visible()) {
         if (auto backdrop = layout_services().GetInfoPane())
@@ -77,9 +76,8 @@ void MainWindow::drag_rating(int x)
     const auto& values = Variables::sidebar_values();
     const std::int32_t rating = dragged_rating(x, values.DragStartLeft);
     const std::int32_t row = Variables::GetCorrectIndex();
-    const auto& video = *Variables::state().MovieData.at(static_cast<std::size_t>(row))->itemMovs.at(
-        static_cast<std::size_t>(values.DragMovie));
-    if (video.rating == rating)
+    const model::MovieObject* video = find_holder_video(values.DragMovie);
+    if (!video || video->rating == rating)
         return;
     set_star_rating(values.DragMovie, rating);
     ClearListViewImage(row, values.DragMovie, kRatingColumn);
@@ -100,8 +98,8 @@ void MainWindow::release_rating()
         const std::array<std::int32_t, 1> videos { movie };
         const std::array<std::int32_t, 1> rules { kRatingRule };
         UpdateSidebar(videos, rules, -1);
-        auto& video = *model.MovieData.at(0)->itemMovs.at(static_cast<std::size_t>(movie));
-        video.updated_value(kRatingChange, video.rating);
+        if (model::MovieObject* video = find_holder_video(movie))
+            video->updated_value(kRatingChange, video->rating);
     }
 }
 

@@ -299,6 +299,9 @@ void MainWindow::_CreateControls0()
         apply_settings<ui::FixedCanvas>(entry, []([[maybe_unused]] ui::FixedCanvas& c) {
             c.SetBounds(207, 433, 200, 20);
             set_locks(c, "----");
+            // The status line reaches under the thumbnail slider and its
+            // icon; they take the mouse, the line only shows text.
+            c.let_mouse_through();
         });
         bind<ui::FixedCanvas>(entry, "Paint", &ui::FixedCanvas::Paint, &MainWindow::InfoText1_Paint, "InfoText1_Paint");
     }

@@ -6,6 +6,7 @@
 #include "model/MovieDatabase.h"
 #include "model/MovieObject.h"
 #include "model/SidebarServices.h"
+#include "ui/main/browser/pictures/HolderVideo.h"
 #include "ui/main/menus/MenuEnabling.h"
 
 namespace movarn::ui {
@@ -42,21 +43,6 @@ ValueGroup value_group_of(const Variables::State& model, std::int32_t row)
     return ValueGroup::none;
 }
 
-// The video that position holds in the shown list, through the holder row.
-const model::MovieObject* shown_video(const Variables::State& model, const std::vector<std::int32_t>& shown,
-    std::int32_t position)
-{
-    if (position < 1 || static_cast<std::size_t>(position) > shown.size())
-        return nullptr;
-    const std::int32_t holder = Variables::GetCorrectIndex();
-    if (holder < 0 || static_cast<std::size_t>(holder) >= model.MovieData.size())
-        return nullptr;
-    const auto& videos = model.MovieData[static_cast<std::size_t>(holder)]->itemMovs;
-    const std::int32_t number = shown[static_cast<std::size_t>(position - 1)];
-    if (number < 0 || static_cast<std::size_t>(number) >= videos.size())
-        return nullptr;
-    return videos[static_cast<std::size_t>(number)].get();
-}
 
 void read_rows(const Variables::State& model, MenuWindowState& s)
 {
@@ -109,12 +95,12 @@ MenuWindowState MainWindow::read_menu_window_state() const
 
     read_rows(model, s);
     if (!model.SelectedMovies.empty()) {
-        if (const auto* video = shown_video(model, state.search.SearchNames, model.SelectedMovies.front())) {
+        if (const auto* video = find_shown_video(state.search.SearchNames, model.SelectedMovies.front())) {
             s.has_selected_video = true;
             s.selected_video_name = video->display_name;
         }
         for (const std::int32_t position : model.SelectedMovies) {
-            const auto* video = shown_video(model, state.search.SearchNames, position);
+            const auto* video = find_shown_video(state.search.SearchNames, position);
             s.selected_urls.push_back(video ? video->url : std::string());
         }
     }

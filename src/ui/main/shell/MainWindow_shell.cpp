@@ -3,7 +3,9 @@
 #include "framework/gui/Graphics.h"
 #include "framework/gui/Picture.h"
 #include "framework/runtime/Timer.h"
+#include "model/ModelState.h"
 #include "ui/toolkit/menus/CarbonMenuBar.h"
+#include "ui/toolkit/windows/WindowManager.h"
 
 namespace movarn::ui {
 
@@ -22,11 +24,16 @@ void MainWindow::SheetCloseTimer_Action()
         HideOverlay();
     if (state.overlay.OverlayOpacity != 0)
         return;
-    member_as<fw::Timer>("SheetCloseTimer").SetMode(fw::TimerMode::Off);
+    WindowManager::state().RenameWindow_open = false;
     carbon_menu_bar().setDelegate(MenuBar1());
+    member_as<fw::Timer>("SheetCloseTimer").SetMode(fw::TimerMode::Off);
     // FIXME: later: after a search for missing files (SheetCloseSource 5),
     // the file report of the videos still missing or the "found files"
-    // message.
+    // message; the file problem report of the finished work.
+    Variables::state().finding_movies.clear();
+    // FIXME: later: videos opened from the file manager (SheetCloseSource 2)
+    // play once imported, when the program's own player plays them.
+    state.overlay.SheetCloseSource = -1;
 }
 
 bool MainWindow::UnifiedBottomOverlay_MouseDown(int /*x*/, int /*y*/)

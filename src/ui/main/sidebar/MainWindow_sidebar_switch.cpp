@@ -92,12 +92,13 @@ void MainWindow::ListBox1_Change()
     Variables::State& globals = Variables::state();
     Variables::StartAssets& assets = Variables::start_assets();
     const std::int32_t chosen = list.listIndex();
-    if (chosen < 0 || assets.DraggedPlaylist) {
+    auto& rows = globals.MovieData;
+    const auto last = static_cast<std::int32_t>(rows.size()) - 1;
+    // A choice that names no row changes nothing.
+    if (chosen < 0 || chosen > last || !rows[static_cast<std::size_t>(chosen)] || assets.DraggedPlaylist) {
         list.update();
         return;
     }
-    auto& rows = globals.MovieData;
-    const auto last = static_cast<std::int32_t>(rows.size()) - 1;
 
     const std::int32_t previous = list.getLastIndex();
     if (previous >= 0 && previous <= last) {

@@ -90,9 +90,10 @@ void MainWindowPreferences::set_playback_menus(const store::PlaybackMenuState& s
     ui::set_playback_menus(carbon_menu_bar(), state);
 }
 
+// Through the slider: the browser takes its size from the slider's value.
 void MainWindowPreferences::SetThumbnailSize(std::int32_t size)
 {
-    m_window.state.browser.ThumbnailSize = size;
+    m_window.SetThumbnailSize(size);
 }
 
 }

@@ -102,25 +102,28 @@ fw::Picture MainWindow::GetPicture_thumbnail(const std::string& kind, std::int32
         }
     }
 
+    // The badges' texts are measured first: a long length pushes the format
+    // badge onto a line of its own.
+    g.SetTextSize(10);
+    const std::string length = model.ShowLengths && movie->time > 0 ? GetTime(movie->time) : std::string();
+    const int length_width = static_cast<int>(g.StringWidth(length));
+    const BadgeOrigin length_origin
+        = length_badge_origin(image, badge_outside(image, source.Width(), source.Height(), length_width));
     const std::string format = format_badge_text(*movie);
     if (!format.empty()) {
-        g.SetTextSize(10);
         const int text_width = static_cast<int>(g.StringWidth(format));
         const bool outside = badge_outside(image, source.Width(), source.Height(), text_width);
-        const BadgeOrigin origin = format_badge_origin(size, image, outside, text_width);
+        BadgeOrigin origin = format_badge_origin(size, image, outside, text_width);
+        if (!length.empty())
+            origin = format_badge_clear_of_length(origin, text_width, length_origin, length_width);
         draw_badge(g, formats_overlay(pictures), origin, text_width);
         g.SetForeColor(fw::grey(255));
         g.DrawString(format, origin.x + 5, origin.y + 13);
     }
-    if (model.ShowLengths && movie->time > 0) {
-        const std::string length = GetTime(movie->time);
-        g.SetTextSize(10);
-        const int text_width = static_cast<int>(g.StringWidth(length));
-        const bool outside = badge_outside(image, source.Width(), source.Height(), text_width);
-        const BadgeOrigin origin = length_badge_origin(image, outside);
-        draw_badge(g, lengths_overlay(pictures), origin, text_width);
+    if (!length.empty()) {
+        draw_badge(g, lengths_overlay(pictures), length_origin, length_width);
         g.SetForeColor(fw::Color {});
-        g.DrawString(length, origin.x + 5, origin.y + 13);
+        g.DrawString(length, length_origin.x + 5, length_origin.y + 13);
     }
 
     g.SetTextSize(11);

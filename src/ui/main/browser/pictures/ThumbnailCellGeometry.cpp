@@ -49,6 +49,21 @@ BadgeOrigin length_badge_origin(const CellImage& image, bool outside)
     return { image.x, image.y };
 }
 
+BadgeOrigin format_badge_clear_of_length(BadgeOrigin format, std::int32_t format_width, BadgeOrigin length,
+    std::int32_t length_width)
+{
+    constexpr std::int32_t gap = 2;
+    constexpr std::int32_t height = 13;
+    // A badge spans x + 3 to x + text width + 7 (its caps included) and
+    // y + 3 to y + 16.
+    const bool across = format.x + 3 < length.x + length_width + 7 + gap
+        && length.x + 3 < format.x + format_width + 7 + gap;
+    const bool down = format.y < length.y + height + gap && length.y < format.y + height + gap;
+    if (across && down)
+        format.y = length.y + height + gap;
+    return format;
+}
+
 std::int32_t rating_left(std::int32_t size, std::int32_t rating)
 {
     return static_cast<std::int32_t>(size / 2.0 - 7.0 * rating) + 3;

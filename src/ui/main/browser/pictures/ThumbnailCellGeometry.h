@@ -37,6 +37,14 @@ struct BadgeOrigin {
     std::int32_t text_width);
 [[nodiscard]] BadgeOrigin length_badge_origin(const CellImage& image, bool outside);
 
+// The format badge's origin, moved under the length badge when the two
+// would touch (a long length such as 1:18:59 beside a size such as
+// 1920 x 1080, or a format badge moved to the cell's top edge above a
+// length badge left on the thumbnail): each badge spans its text's
+// measured width + 10 and is 13 high.
+[[nodiscard]] BadgeOrigin format_badge_clear_of_length(BadgeOrigin format, std::int32_t format_width,
+    BadgeOrigin length, std::int32_t length_width);
+
 // The left edge of a row of rating stars centred under the thumbnail.
 [[nodiscard]] std::int32_t rating_left(std::int32_t size, std::int32_t rating);
 
